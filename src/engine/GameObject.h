@@ -1,0 +1,196 @@
+// GameObject and Component: the scene tree. Objects own their children and components; a
+// component's lifecycle callbacks are driven by the Scene as objects become active or inactive.
+#pragma once
+
+#include <cassert>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Scene;
+class GameObject;
+class Routine;
+struct RoutineId;
+class RectTransform;
+
+// Position, rotation and scale relative to the parent. World objects use position in world
+// units; screen elements take their placement from a RectTransform and use only the scale.
+struct Transform {
+    Vec3 localPosition{};
+    Vec3 localScale = Vec3::One();
+    float localRotation = 0;  // degrees, around the view axis
+};
+
+class Component {
+public:
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *object_; }
+    Scene& scene() const;
+
+    // Lifecycle, in the order the scene calls them.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update(float /*dt*/) {}
+    virtual void FixedUpdate(float /*step*/) {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationFocus(bool /*focus*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // A disabled component receives no Update and no enable notification; its object stays.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+
+    // Routines run once per frame until they finish, are stopped, or this object is disabled.
+    RoutineId StartRoutine(Routine routine);
+    void StopRoutine(RoutineId id);
+    void StopAllRoutines();
+
+    // Readable type name for the driver's tree listing ("Button", "GameManager").
+    std::string TypeName() const;
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Scene;
+    GameObject* object_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableNotified_ = false;
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+};
+
+class GameObject {
+public:
+    GameObject(Scene& scene, std::string name);
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    Scene& scene() const { return *scene_; }
+    ObjectHandle handle() const { return ObjectHandle(id_); }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    GameObject* parent() const { return parent_; }
+    const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+    size_t childCount() const { return children_.size(); }
+    GameObject& child(size_t i) const { return *children_.at(i); }
+    size_t SiblingIndex() const;
+    void SetSiblingIndex(size_t index);
+    // Creates an (active) child at the end of the child list.
+    GameObject& AddChild(std::string name);
+    // Moves this object under another parent, keeping it alive.
+    void SetParent(GameObject* parent);
+    // Direct child by name, or a slash path of child names ("Panel/BuyButton"); any active flag.
+    GameObject* FindChild(std::string_view path) const;
+    bool IsDescendantOf(const GameObject& ancestor) const;
+    // Slash path from the root ("Canvas/TopPannelUi/MoneyTxt").
+    std::string Path() const;
+
+    Transform transform;
+    RectTransform* rect() const { return rect_; }
+
+    template <class T, class... A>
+    T& AddComponent(A&&... args);
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+private:
+    friend class Scene;
+    friend class RectTransform;
+    Component& AttachComponent(std::unique_ptr<Component> c);
+
+    Scene* scene_;
+    std::string name_;
+    HandleTable::Id id_;
+    bool activeSelf_ = true;
+    bool destroying_ = false;
+    GameObject* parent_ = nullptr;
+    RectTransform* rect_ = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children_;
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T, class... A>
+T& GameObject::AddComponent(A&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto c = std::make_unique<T>(std::forward<A>(args)...);
+    T& ref = *c;
+    AttachComponent(std::move(c));
+    return ref;
+}
+
+template <class T>
+T* GameObject::GetComponent() const {
+    for (auto& c : components_) {
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+T* GameObject::GetComponentInChildren(bool includeInactive) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (auto* t = GetComponent<T>()) return t;
+    for (auto& ch : children_) {
+        if (!includeInactive && !ch->activeSelf()) continue;
+        if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
+    std::vector<T*> out;
+    auto visit = [&](auto& self, const GameObject& o) -> void {
+        if (!includeInactive && !o.activeSelf()) return;
+        for (auto& c : o.components_) {
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        for (auto& ch : o.children_) self(self, *ch);
+    };
+    if (includeInactive || activeInHierarchy()) visit(visit, *this);
+    return out;
+}
+
+template <class T>
+T* GameObject::GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_) {
+        if (auto* t = o->GetComponent<T>()) return t;
+    }
+    return nullptr;
+}
+
+template <class T>
+Ref<T>::Ref(T* component)
+    : object_(component ? component->gameObject().handle() : ObjectHandle()), component_(component) {}
+
+}  // namespace engine

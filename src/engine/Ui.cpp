@@ -1,0 +1,193 @@
+#include "engine/Ui.h"
+
+#include <algorithm>
+
+namespace engine {
+
+namespace {
+Vec2 ParentSize(const GameObject& o) {
+    for (GameObject* p = o.parent(); p; p = p->parent()) {
+        if (RectTransform* r = p->rect()) return r->Size();
+    }
+    return {kCanvasWidth, kCanvasHeight};
+}
+}  // namespace
+
+void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotAt) {
+    anchorMin = anchorMax = anchor;
+    anchoredPosition = position;
+    sizeDelta = size;
+    pivot = pivotAt;
+}
+
+void RectTransform::Stretch(float left, float top, float right, float bottom) {
+    anchorMin = {0, 0};
+    anchorMax = {1, 1};
+    pivot = {0.5f, 0.5f};
+    sizeDelta = {-(left + right), -(top + bottom)};
+    anchoredPosition = {(left - right) / 2, (top - bottom) / 2};
+}
+
+Vec2 RectTransform::Size(Vec2 parentSize) const {
+    return {(anchorMax.x - anchorMin.x) * parentSize.x + sizeDelta.x,
+            (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y};
+}
+
+Vec2 RectTransform::Size() const {
+    if (!gameObject().parent()) return {kCanvasWidth, kCanvasHeight};
+    return Size(ParentSize(gameObject()));
+}
+
+Affine2 RectTransform::ToCanvas() const {
+    const GameObject& self = gameObject();
+    // Find the nearest screen element above; objects without a RectTransform pass through.
+    RectTransform* parentRect = nullptr;
+    for (GameObject* p = self.parent(); p && !parentRect; p = p->parent()) parentRect = p->rect();
+    if (!parentRect) {
+        // The canvas root: identity, scaled by its own transform around the top-left.
+        Affine2 a;
+        a.scale = {self.transform.localScale.x, self.transform.localScale.y};
+        return a;
+    }
+    const Affine2 parent = parentRect->ToCanvas();
+    const Vec2 ps = parentRect->Size();
+    const Vec2 size = Size(ps);
+    const Vec2 anchorLo{anchorMin.x * ps.x, anchorMin.y * ps.y};
+    const Vec2 anchorHi{anchorMax.x * ps.x, anchorMax.y * ps.y};
+    const Vec2 pivotPos{anchorLo.x + (anchorHi.x - anchorLo.x) * pivot.x + anchoredPosition.x,
+                        anchorLo.y + (anchorHi.y - anchorLo.y) * pivot.y + anchoredPosition.y};
+    const Vec2 s{self.transform.localScale.x, self.transform.localScale.y};
+    const Vec2 localOrigin{pivotPos.x - pivot.x * size.x * s.x, pivotPos.y - pivot.y * size.y * s.y};
+    Affine2 a;
+    a.offset = parent.Apply(localOrigin);
+    a.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
+    return a;
+}
+
+Rect RectTransform::CanvasRect() const {
+    const Affine2 a = ToCanvas();
+    const Vec2 size = Size();
+    Vec2 p0 = a.Apply({0, 0});
+    Vec2 p1 = a.Apply(size);
+    return {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::abs(p1.x - p0.x), std::abs(p1.y - p0.y)};
+}
+
+void Canvas::Awake() {
+    RectTransform* r = gameObject().rect();
+    if (!r) r = &gameObject().AddComponent<RectTransform>();
+    r->anchorMin = {0, 0};
+    r->anchorMax = {0, 0};
+    r->pivot = {0, 0};
+    r->anchoredPosition = {0, 0};
+    r->sizeDelta = {kCanvasWidth, kCanvasHeight};
+}
+
+bool Button::IsInteractable() const {
+    if (!interactable || !isActiveAndEnabled()) return false;
+    for (const GameObject* o = &gameObject(); o; o = o->parent()) {
+        if (auto* g = o->GetComponent<CanvasGroup>(); g && !g->interactable) return false;
+    }
+    return true;
+}
+
+void Slider::SetValue(float v) {
+    v = std::clamp(v, std::min(minValue, maxValue), std::max(minValue, maxValue));
+    if (wholeNumbers) v = std::round(v);
+    value_ = v;
+    if (Image* img = fill.Get()) img->fillAmount = normalizedValue();
+}
+
+float Slider::normalizedValue() const {
+    if (maxValue == minValue) return 0;
+    return Clamp01((value_ - minValue) / (maxValue - minValue));
+}
+
+float VerticalLayoutGroup::PreferredHeight() const {
+    float h = paddingTop + paddingBottom;
+    bool first = true;
+    for (auto& c : gameObject().children()) {
+        if (!c->activeSelf() || !c->rect()) continue;
+        if (!first) h += spacing;
+        first = false;
+        h += c->rect()->sizeDelta.y * c->transform.localScale.y;
+    }
+    return h;
+}
+
+void VerticalLayoutGroup::Apply() const {
+    float y = paddingTop;
+    bool first = true;
+    for (auto& c : gameObject().children()) {
+        RectTransform* r = c->rect();
+        if (!c->activeSelf() || !r) continue;
+        if (!first) y += spacing;
+        first = false;
+        const float h = r->sizeDelta.y;
+        if (controlChildWidth) {
+            r->anchorMin = {0, 0};
+            r->anchorMax = {1, 0};
+            r->sizeDelta.x = -(paddingLeft + paddingRight);
+            r->anchoredPosition.x = (paddingLeft - paddingRight) / 2;
+        } else {
+            r->anchorMin.y = r->anchorMax.y = 0;
+        }
+        r->pivot.y = 0;
+        r->anchoredPosition.y = y;
+        y += h * c->transform.localScale.y;
+    }
+}
+
+void ContentSizeFitter::Apply() const {
+    auto* layout = gameObject().GetComponent<VerticalLayoutGroup>();
+    RectTransform* r = gameObject().rect();
+    if (!layout || !r) return;
+    const float parentH = r->Size().y - r->sizeDelta.y;  // height of the anchor box
+    r->sizeDelta.y = layout->PreferredHeight() - parentH;
+}
+
+float ScrollView::MaxScroll() const {
+    RectTransform* c = content.Get();
+    RectTransform* self = gameObject().rect();
+    if (!c || !self) return 0;
+    return std::max(0.f, c->Size().y - self->Size().y);
+}
+
+void ScrollView::ScrollBy(float dy) {
+    scrollPosition += dy;
+    Apply();
+}
+
+void ScrollView::Apply() {
+    scrollPosition = std::clamp(scrollPosition, 0.f, MaxScroll());
+    if (RectTransform* c = content.Get()) {
+        c->anchorMin = {0, 0};
+        c->anchorMax = {1, 0};
+        c->pivot = {0.5f, 0};
+        c->sizeDelta.x = 0;
+        c->anchoredPosition = {0, -scrollPosition};
+    }
+}
+
+void UiLayout::Apply(Scene& scene) {
+    // Children first, so a fitted list has its height before its scroll view clamps.
+    auto visit = [](auto& self, GameObject& o) -> void {
+        if (!o.activeSelf()) return;
+        for (auto& c : o.children()) self(self, *c);
+        if (auto* l = o.GetComponent<VerticalLayoutGroup>()) l->Apply();
+        if (auto* f = o.GetComponent<ContentSizeFitter>()) f->Apply();
+        if (auto* s = o.GetComponent<ScrollView>()) s->Apply();
+    };
+    for (auto& r : scene.roots()) {
+        if (r->GetComponent<Canvas>()) visit(visit, *r);
+    }
+}
+
+float EffectiveAlpha(const GameObject& o) {
+    float a = 1;
+    for (const GameObject* p = &o; p; p = p->parent()) {
+        if (auto* g = p->GetComponent<CanvasGroup>()) a *= g->alpha;
+    }
+    return a;
+}
+
+}  // namespace engine

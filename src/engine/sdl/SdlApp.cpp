@@ -1,0 +1,2 @@
+// Placeholder until the desktop front end lands.
+namespace engine::sdl {}

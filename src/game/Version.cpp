@@ -1,0 +1,3 @@
+namespace game {
+const char* Version() { return "0.1"; }
+}
