@@ -1,3 +1,0 @@
-namespace game {
-const char* Version() { return "0.1"; }
-}
