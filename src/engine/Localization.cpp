@@ -1,0 +1,103 @@
+#include "engine/Localization.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr size_t kMaxLocaleBytes = 4 << 20;
+
+}  // namespace
+
+size_t Localization::LoadFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        if (entry.path().extension() == ".json") files.push_back(entry.path());
+    }
+    if (ec) {
+        Log::Errorf("cannot read locale folder {}: {}", folder.string(), ec.message());
+        return 0;
+    }
+    std::sort(files.begin(), files.end());  // same order, same log, on every machine
+    size_t loaded = 0;
+    for (const auto& file : files) {
+        auto text = ReadFile(file, kMaxLocaleBytes);
+        if (!text) {
+            Log::Errorf("locale {}: cannot be read; language skipped", file.filename().string());
+            continue;
+        }
+        if (LoadLanguage(file.stem().string(), *text)) ++loaded;
+    }
+    return loaded;
+}
+
+bool Localization::LoadLanguage(std::string_view code, std::string_view json) {
+    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Log::Errorf("locale {}: not a JSON object of texts; language skipped", code);
+        return false;
+    }
+    Table table;
+    for (auto& [term, text] : doc.items()) {
+        if (!text.is_string()) {
+            Log::Warnf("locale {}: term \"{}\" has no text; it falls back", code, term);
+            continue;
+        }
+        table.emplace(term, text.get<std::string>());
+    }
+    tables_.insert_or_assign(std::string(code), std::move(table));
+    return true;
+}
+
+void Localization::SetLanguage(std::string_view code) {
+    if (code == language_) return;
+    language_ = std::string(code);
+    if (!HasLanguage(code)) Log::Infof("no texts for language \"{}\"; showing English", code);
+}
+
+std::vector<std::string> Localization::Languages() const {
+    std::vector<std::string> out;
+    for (const auto& [code, table] : tables_) out.push_back(code);
+    return out;
+}
+
+const std::string* Localization::Find(std::string_view code, std::string_view term) const {
+    auto lang = tables_.find(code);
+    if (lang == tables_.end()) return nullptr;
+    auto it = lang->second.find(term);
+    return it == lang->second.end() ? nullptr : &it->second;
+}
+
+std::string Localization::Translate(std::string_view term) const {
+    if (const std::string* text = Find(language_, term)) return *text;
+    if (const std::string* text = Find(kFallbackLanguage, term)) return *text;
+    return std::string(term);
+}
+
+std::string Localization::SystemLanguage() {
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || !*value) continue;
+        // The first variable that is set decides, even when it says "C".
+        const std::string_view v(value);
+        if (v.size() >= 2 && std::isalpha(static_cast<unsigned char>(v[0])) &&
+            std::isalpha(static_cast<unsigned char>(v[1])) &&
+            (v.size() == 2 || !std::isalpha(static_cast<unsigned char>(v[2])))) {
+            std::string code{static_cast<char>(std::tolower(static_cast<unsigned char>(v[0]))),
+                             static_cast<char>(std::tolower(static_cast<unsigned char>(v[1])))};
+            return code;
+        }
+        break;
+    }
+    return kFallbackLanguage;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// Translates terms into the current language from content/locale/<code>.json files, each a flat
+// {"term": "text"} object. A term missing in the current language falls back to English, then
+// to the term itself, so an untranslated label still shows something readable.
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+class Localization {
+public:
+    static constexpr const char* kFallbackLanguage = "en";
+
+    // Loads every *.json in the folder; the file name is the language code. Returns how many
+    // languages were loaded. A file that is not a JSON object is skipped with a log line.
+    size_t LoadFolder(const std::filesystem::path& folder);
+    // Adds or replaces one language from JSON text. False (and a log line) when unusable.
+    bool LoadLanguage(std::string_view code, std::string_view json);
+
+    // Any code is accepted; one without texts shows English (logged once per change).
+    void SetLanguage(std::string_view code);
+    const std::string& language() const { return language_; }
+    bool HasLanguage(std::string_view code) const { return tables_.find(code) != tables_.end(); }
+    std::vector<std::string> Languages() const;
+
+    std::string Translate(std::string_view term) const;
+
+    // From LC_ALL, LC_MESSAGES or LANG (the first one set, as POSIX orders them): the first two
+    // letters, lower case; "en" when none names a language ("C", "POSIX", unset).
+    static std::string SystemLanguage();
+
+private:
+    using Table = std::map<std::string, std::string, std::less<>>;
+    const std::string* Find(std::string_view code, std::string_view term) const;
+
+    std::map<std::string, Table, std::less<>> tables_;
+    std::string language_ = kFallbackLanguage;
+};
+
+}  // namespace engine
