@@ -36,7 +36,7 @@ public:
     UiHit HitTest(Scene& scene, Vec2 canvasPos) const;
     Collider* HitWorld(Scene& scene, Vec2 canvasPos) const;
 
-    void Attach(Scene& scene) { scene_ = &scene; }
+    void Attached(Scene& scene) override { scene_ = &scene; }
     void ObjectDestroyed(GameObject&) override {}
 
     // Pure rule, shared with the tests: has a move from `from` to `to` become a drag?

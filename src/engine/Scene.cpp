@@ -136,6 +136,7 @@ GameObject* Scene::Find(std::string_view name) const {
 }
 
 void Scene::Frame(float unscaledDt) {
+    ++frameSerial_;
     time_.unscaledDeltaTime = unscaledDt;
     time_.deltaTime = unscaledDt * time_.timeScale;
     time_.time += time_.deltaTime;
@@ -246,7 +247,7 @@ RoutineId Scene::StartRoutine(Component& owner, Routine routine) {
         return {};
     }
     RoutineId id{nextRoutineId_++};
-    routines_.push_back({id, h, &owner, owner.gameObject().handle(), time_.frameCount});
+    routines_.push_back({id, h, &owner, owner.gameObject().handle(), frameSerial_});
     ResumeRoutine(routines_.back());
     return id;
 }
@@ -266,7 +267,7 @@ bool Scene::ResumeRoutine(RoutineEntry& entry) {
         it->stopped = true;
         return false;
     }
-    it->waitSetFrame = time_.frameCount;
+    it->waitSetFrame = frameSerial_;
     return true;
 }
 
@@ -279,7 +280,7 @@ void Scene::RunRoutines() {
             e.stopped = true;
             continue;
         }
-        if (e.waitSetFrame == time_.frameCount) continue;
+        if (e.waitSetFrame == frameSerial_) continue;
         RoutineWait& w = e.handle.promise().wait;
         bool ready = false;
         switch (w.kind) {

@@ -25,6 +25,8 @@ class Scene;
 class SceneSystem {
 public:
     virtual ~SceneSystem() = default;
+    // Called once, when the scene first creates the system.
+    virtual void Attached(Scene&) {}
     virtual void FixedStep(Scene&, float /*step*/) {}
     virtual void Frame(Scene&, const Time&) {}
     // Called when an object is destroyed so the system can drop what refers to it.
@@ -117,6 +119,7 @@ private:
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<RoutineEntry> routines_;
     uint64_t nextRoutineId_ = 1;
+    uint64_t frameSerial_ = 0;  // bumped as each frame begins; waits set in a frame start counting next frame
     std::vector<uint64_t> runningRoutines_;  // stack: a routine may start another
     std::vector<std::unique_ptr<SceneSystem>> systemList_;
     std::unordered_map<std::type_index, SceneSystem*> systems_;
@@ -130,6 +133,7 @@ T& Scene::System() {
     T& ref = *sys;
     systems_[typeid(T)] = sys.get();
     systemList_.push_back(std::move(sys));
+    ref.Attached(*this);
     return ref;
 }
 

@@ -1,0 +1,98 @@
+// Event semantics: order, removal of the most recent equal registration, changes during a raise.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> seen;
+
+struct Listener {
+    std::string id;
+    Event<int>* event = nullptr;
+    Listener* other = nullptr;
+    void OnValue(int v) { seen.push_back(id + ":" + std::to_string(v)); }
+    void UnsubscribeOther(int) {
+        seen.push_back(id + " removes " + other->id);
+        event->Unsubscribe(other, &Listener::OnValue);
+    }
+    void SubscribeOther(int) {
+        seen.push_back(id + " adds " + other->id);
+        event->Subscribe(other, &Listener::OnValue);
+    }
+};
+
+// A component that listens only while it is enabled.
+struct Subscriber : Component {
+    static inline Event<int> Changed{"Subscriber.Changed"};
+    int received = 0;
+    void OnEnable() override { Changed.Subscribe(this, &Subscriber::OnChanged); }
+    void OnDisable() override { Changed.Unsubscribe(this, &Subscriber::OnChanged); }
+    void OnChanged(int) { ++received; }
+};
+
+class EventTest : public ::testing::Test {
+protected:
+    void SetUp() override { seen.clear(); }
+};
+
+}  // namespace
+
+TEST_F(EventTest, RaisesInSubscriptionOrderAndRemovesTheMostRecentEqualRegistration) {
+    Event<int> e;
+    Listener a{"a"}, b{"b"};
+    e.Subscribe(&a, &Listener::OnValue);
+    e.Subscribe(&b, &Listener::OnValue);
+    e.Subscribe(&a, &Listener::OnValue);
+    e.Raise(1);
+    e.Unsubscribe(&a, &Listener::OnValue);  // the second "a" goes, the first stays in front of b
+    e.Raise(2);
+    e.Unsubscribe(&b, &Listener::OnValue);
+    e.Unsubscribe(&b, &Listener::OnValue);  // nothing left to remove: no effect
+    e.Raise(3);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:1", "b:1", "a:1", "a:2", "b:2", "a:3"}));
+}
+
+TEST_F(EventTest, ChangesDuringARaise) {
+    Event<int> e;
+    Listener remover{"r"}, victim{"v"}, adder{"add"}, late{"late"};
+    remover.event = adder.event = &e;
+    remover.other = &victim;
+    adder.other = &late;
+    e.Subscribe(&remover, &Listener::UnsubscribeOther);
+    e.Subscribe(&adder, &Listener::SubscribeOther);
+    e.Subscribe(&victim, &Listener::OnValue);
+    e.Raise(1);
+    EXPECT_EQ(seen, (std::vector<std::string>{"r removes v", "add adds late"})) << "removed one skipped, added one waits";
+    seen.clear();
+    e.Unsubscribe(&remover, &Listener::UnsubscribeOther);
+    e.Unsubscribe(&adder, &Listener::SubscribeOther);
+    e.Raise(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"late:2"}));
+}
+
+TEST_F(EventTest, AComponentEnabledDisabledAndEnabledAgainIsCalledOncePerRaise) {
+    {
+        Scene scene;
+        auto& o = scene.CreateObject("Listener");
+        auto& s = o.AddComponent<Subscriber>();
+        scene.Begin();
+        o.SetActive(false);
+        o.SetActive(true);
+        s.SetEnabled(false);
+        s.SetEnabled(true);
+        Subscriber::Changed.Raise(1);
+        EXPECT_EQ(s.received, 1);
+        o.SetActive(false);
+        Subscriber::Changed.Raise(2);
+        EXPECT_EQ(s.received, 1);
+        o.SetActive(true);
+    }
+    EXPECT_TRUE(EventBase::NonEmptyEvents().empty()) << "a torn-down scene leaves no registration behind";
+}
