@@ -1,1 +1,48 @@
-int main() { return 0; }
+// Bee Farm: the desktop game, or the headless driver with --headless.
+#include <CLI/CLI.hpp>
+
+#include <fstream>
+#include <iostream>
+
+#include "engine/Log.h"
+#include "game/Driver.h"
+#include "game/Game.h"
+
+int main(int argc, char** argv) {
+    CLI::App app{"Bee Farm - an idle game about a bee farm"};
+    bool headless = false;
+    std::string dataDir, script, screenshot;
+    uint32_t seed = 1;
+    int64_t now = 0;
+    app.add_flag("--headless", headless, "run without a window, reading driver commands");
+    app.add_option("--data-dir", dataDir, "folder for the save file, preferences and log");
+    app.add_option("--seed", seed, "seed of the random numbers (headless)");
+    auto* nowOpt = app.add_option("--now", now, "device clock at start, 100-ns ticks since 0001-01-01 UTC (headless)");
+    app.add_option("--script", script, "driver commands (default: standard input)");
+    app.add_option("--screenshot", screenshot, "render the first frame to this PNG and exit");
+    CLI11_PARSE(app, argc, argv);
+
+    game::GameOptions options;
+    if (!dataDir.empty()) options.dataDir = dataDir;
+    options.seed = seed;
+    options.fixedClock = headless;
+    if (*nowOpt) options.nowTicks = now;
+
+    game::Game game(options);
+    std::string error;
+    if (!game.Init(error)) {
+        std::cerr << "beefarm: " << error << "\n";
+        return 1;
+    }
+    if (headless) {
+        if (script.empty()) return game::RunScript(game, std::cin, std::cout, std::cerr);
+        std::ifstream in(script);
+        if (!in) {
+            std::cerr << "beefarm: cannot open script " << script << "\n";
+            return 2;
+        }
+        return game::RunScript(game, in, std::cout, std::cerr);
+    }
+    std::cerr << "beefarm: the window front end is not built yet; use --headless\n";
+    return 1;
+}

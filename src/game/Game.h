@@ -1,0 +1,80 @@
+// The assembled game: platform services, content, records and the scene, built in the order
+// the game relies on. Both the window and the headless driver run one of these.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/Clock.h"
+#include "engine/DataFolder.h"
+#include "engine/Feedback.h"
+#include "engine/KeyValueStore.h"
+#include "engine/Localization.h"
+#include "engine/Preferences.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "game/GameContext.h"
+
+namespace game {
+
+struct GameOptions {
+    std::optional<std::filesystem::path> dataDir;  // default: the platform data folder
+    std::optional<int64_t> nowTicks;               // start of a fixed clock (driver)
+    uint32_t seed = 1;
+    // The driver's clock is fixed and moves only with the frames run and `clock` commands.
+    bool fixedClock = false;
+    std::filesystem::path contentDir;  // default: the content folder found at start-up
+};
+
+// Where the content folder is: next to the executable, else the source tree's.
+std::filesystem::path FindContentDir();
+
+class Game {
+public:
+    explicit Game(GameOptions options);
+    ~Game();
+    Game(const Game&) = delete;
+    Game& operator=(const Game&) = delete;
+
+    // Loads the content and builds the scene; false with a message naming what is wrong.
+    bool Init(std::string& error);
+
+    engine::Scene& scene() { return *scene_; }
+    GameContext& context() { return context_; }
+    engine::Preferences& prefs() { return *prefs_; }
+    engine::Clock& clock() { return clock_; }
+    engine::DataFolder& data() { return data_; }
+    engine::Feedback& feedback() { return feedback_; }
+    bool focused() const { return focused_; }
+
+    // One frame of `dt` seconds. Unfocused, the game does not run; a fixed clock still moves.
+    void RunFrame(double dt);
+    void SetFocus(bool focused);
+    void AdvanceClock(double seconds);
+    // The application quits: delivered once.
+    void Quit();
+
+private:
+    GameOptions options_;
+    engine::DataFolder data_;
+    engine::Clock clock_;
+    engine::Random random_;
+    std::unique_ptr<engine::Preferences> prefs_;
+    std::unique_ptr<engine::KeyValueStore> keyValues_;
+    engine::Localization localization_;
+    engine::Feedback feedback_;
+    GameContext context_;
+    std::unique_ptr<engine::Scene> scene_;
+    // The fixed clock is start + seconds run, summed in double so that 60 frames of 1/60 s
+    // make exactly one second on the clock.
+    int64_t clockStart_ = 0;
+    double clockSeconds_ = 0;
+    void MoveFixedClock(double seconds);
+    bool focused_ = true;
+    bool quit_ = false;
+};
+
+}  // namespace game
