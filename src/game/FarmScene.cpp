@@ -1,12 +1,51 @@
 #include "game/FarmScene.h"
 
+#include <fmt/format.h>
+
+#include "core/CalculatorManager.h"
+#include "core/GameManager.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "production/BeestockCalculator.h"
+#include "production/HoneypumpCalculator.h"
+#include "world/HoneyPumpSlott3d.h"
 
 namespace game {
 
-void BuildFarmScene(engine::Scene& scene, GameContext&) {
-    using namespace engine;
+namespace {
+
+using namespace engine;
+
+// A template that makes one sprite object under its parent, at the parent's origin.
+Template SpriteTemplate(std::string name, std::string sprite, Vec2 size, int sortOrder) {
+    return [name = std::move(name), sprite = std::move(sprite), size, sortOrder](GameObject& parent) -> GameObject& {
+        GameObject& o = parent.AddChild(name);
+        auto& sr = o.AddComponent<SpriteRenderer>();
+        sr.sprite = sprite;
+        sr.size = size;
+        sr.sortOrder = sortOrder;
+        return o;
+    };
+}
+
+GameObject& Positioned(GameObject& parent, std::string name, Vec2 p) {
+    GameObject& o = parent.AddChild(std::move(name));
+    o.transform.localPosition = {p.x, p.y, 0};
+    return o;
+}
+
+}  // namespace
+
+void BuildFarmScene(engine::Scene& scene, GameContext& context) {
+    const FarmLayout& layout = context.content.layout;
+
+    // Until the save manager loads a file, every start is a new game.
+    context.ApplyNewGameValues();
+
+    // The game's logic comes first in the tree: its components enable (and subscribe) before
+    // the panels, and start in this order on the first frame. The pump calculator's first run
+    // must come before the rate calculation's, or the new game's first slot stays without pump 1.
+    GameObject& managers = scene.CreateObject("Managers");
     GameObject& world = scene.CreateObject("World");
     GameObject& cam = world.AddChild("Main Camera");
     cam.AddComponent<Camera>();
@@ -15,6 +54,60 @@ void BuildFarmScene(engine::Scene& scene, GameContext&) {
     sr.sprite = "ground";
     sr.size = {2400, 2400};
     sr.sortOrder = -100;
+
+    GameObject& pumps = world.AddChild("Honeypumps");
+    auto& pumpCalc = managers.AddChild("HoneypumpCalculator").AddComponent<HoneypumpCalculator>();
+    pumpCalc._gameData = &context.gameData;
+    pumpCalc._honeypumpData = &context.honeypumpData;
+    pumpCalc.GeneratorList = context.HoneypumpCalculatorList();
+    for (size_t i = 0; i < layout.pumpSpawnPositions.size(); ++i) {
+        pumpCalc.pumpSpawnPositions.push_back(Positioned(pumps, fmt::format("PumpPos{}", i), layout.pumpSpawnPositions[i]).handle());
+    }
+    pumpCalc.slotBaseTemplate = [sprite = layout.pumpSlotSprite](GameObject& parent) -> GameObject& {
+        GameObject& o = parent.AddChild("PumpSlotBase");
+        auto& base = o.AddComponent<SpriteRenderer>();
+        base.sprite = sprite;
+        base.size = {110, 60};
+        base.sortOrder = 1;
+        o.AddComponent<BoxCollider>().size = {110, 60};
+        o.AddComponent<HoneyPumpSlott3d>();
+        return o;
+    };
+    for (size_t k = 0; k < layout.pumpModels.size(); ++k) {
+        pumpCalc.pumpModelTemplates.push_back(
+            layout.pumpModels[k].empty() ? Template{} : SpriteTemplate(fmt::format("Pump{}", k), layout.pumpModels[k], {90, 120}, 2));
+    }
+
+    GameObject& stocks = world.AddChild("Beestocks");
+    auto& stockCalc = managers.AddChild("BeestockCalculator").AddComponent<BeestockCalculator>();
+    stockCalc._gameData = &context.gameData;
+    stockCalc._beeStockData = &context.beestockData;
+    stockCalc.GeneratorList = context.BeestockCalculatorList();
+    ObjectHandle* pos[] = {&stockCalc.pos1, &stockCalc.pos2, &stockCalc.pos3, &stockCalc.pos4};
+    ObjectHandle* rohr[] = {&stockCalc.rohr1, &stockCalc.rohr2, &stockCalc.rohr3, &stockCalc.rohr4};
+    for (size_t i = 0; i < 4; ++i) {
+        GameObject& pipe = Positioned(stocks, fmt::format("rohr{}", i + 1), layout.pipePositions[i]);
+        auto& pipeSprite = pipe.AddComponent<SpriteRenderer>();
+        pipeSprite.sprite = layout.pipeSprite;
+        pipeSprite.size = {40, 160};
+        pipeSprite.sortOrder = 0;
+        pipe.SetActive(false);
+        *rohr[i] = pipe.handle();
+        *pos[i] = Positioned(stocks, fmt::format("pos{}", i + 1), layout.stockPositions[i]).handle();
+    }
+    for (size_t k = 0; k < layout.stockModels.size(); ++k) {
+        stockCalc.stockModelTemplates.push_back(SpriteTemplate(fmt::format("Beestock{}", k), layout.stockModels[k], {180, 200}, 2));
+    }
+
+    auto& gameManager = managers.AddChild("GameManager").AddComponent<GameManager>();
+    gameManager._gameData = &context.gameData;
+    gameManager._productData = &context.productData;
+    gameManager._statisticData = &context.statisticData;
+
+    auto& calculator = managers.AddChild("CalculatorManager").AddComponent<CalculatorManager>();
+    calculator._gameData = &context.gameData;
+    calculator._honeypumpData = &context.honeypumpData;
+    calculator.GeneratorList = context.CalculatorManagerList();
 
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<RectTransform>();

@@ -1,0 +1,467 @@
+#include "game/Content.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include "core/CalculatorManager.h"
+#include "game/StateAccess.h"
+
+namespace game {
+
+namespace {
+
+using nlohmann::json;
+using namespace IdleEngine::Generators;
+
+// Reads the members of one entry; the first problem becomes the error, prefixed by the entry.
+class EntryReader {
+public:
+    EntryReader(const json& obj, std::string where, std::string& error)
+        : obj_(obj), where_(std::move(where)), error_(error) {}
+
+    bool ok() const { return ok_; }
+    const std::string& where() const { return where_; }
+    void SetWhere(std::string where) { where_ = std::move(where); }
+
+    bool Fail(const std::string& message) {
+        if (ok_) error_ = where_ + ": " + message;
+        ok_ = false;
+        return false;
+    }
+
+    const json* Find(const char* key) {
+        if (!ok_) return nullptr;
+        if (!obj_.is_object()) {
+            Fail("must be an object");
+            return nullptr;
+        }
+        auto it = obj_.find(key);
+        return it == obj_.end() ? nullptr : &*it;
+    }
+
+    double Number(const char* key, bool required = true, double fallback = 0) {
+        const json* v = Find(key);
+        if (!v) {
+            if (required && ok_) Fail(fmt::format("\"{}\" is missing", key));
+            return fallback;
+        }
+        if (!v->is_number()) {
+            Fail(fmt::format("\"{}\" must be a number", key));
+            return fallback;
+        }
+        return v->get<double>();
+    }
+
+    int Int(const char* key, bool required = true, int fallback = 0) {
+        const json* v = Find(key);
+        if (!v) {
+            if (required && ok_) Fail(fmt::format("\"{}\" is missing", key));
+            return fallback;
+        }
+        if (!v->is_number_integer() || v->get<int64_t>() < std::numeric_limits<int>::min() ||
+            v->get<int64_t>() > std::numeric_limits<int>::max()) {
+            Fail(fmt::format("\"{}\" must be a whole number", key));
+            return fallback;
+        }
+        return v->get<int>();
+    }
+
+    std::string String(const char* key, bool required = true) {
+        const json* v = Find(key);
+        if (!v) {
+            if (required && ok_) Fail(fmt::format("\"{}\" is missing", key));
+            return {};
+        }
+        if (!v->is_string()) {
+            Fail(fmt::format("\"{}\" must be a text", key));
+            return {};
+        }
+        return v->get<std::string>();
+    }
+
+    engine::Vec2 Point(const json& v, const std::string& what) {
+        if (!v.is_array() || v.size() != 2 || !v[0].is_number() || !v[1].is_number()) {
+            Fail(what + " must be [x, y]");
+            return {};
+        }
+        return {v[0].get<float>(), v[1].get<float>()};
+    }
+
+private:
+    const json& obj_;
+    std::string where_;
+    std::string& error_;
+    bool ok_ = true;
+};
+
+bool ReadGameData(const json& j, GameData& g, std::string& error) {
+    if (!j.is_object()) {
+        error = "GameData: must be an object";
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        const std::string text = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+        std::string why;
+        if (!SetGameDataField(g, it.key(), text, why)) {
+            error = "GameData: " + why;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadGenerators(const json& j, Content& c, std::string& error) {
+    if (!j.is_array()) {
+        error = "generators: must be an array";
+        return false;
+    }
+    std::set<std::string> names;
+    for (size_t i = 0; i < j.size(); ++i) {
+        EntryReader r(j[i], fmt::format("generators[{}]", i), error);
+        GeneratorEntry e;
+        Generator& g = e.generator;
+        g.name = r.String("name");
+        if (!r.ok()) return false;
+        if (g.name.empty()) return r.Fail("\"name\" must not be empty");
+        r.SetWhere(fmt::format("generator \"{}\"", g.name));
+        if (!names.insert(g.name).second) return r.Fail("the name is used twice");
+
+        const std::string type = r.String("generatorType");
+        const std::string calc = r.String("generatorCalculationType");
+        const std::string currency = r.String("currency");
+        if (!r.ok()) return false;
+        auto t = ParseGeneratorType(type);
+        auto ct = ParseGeneratorCalculationType(calc);
+        auto cu = ParseCurrency(currency);
+        if (!t) return r.Fail(fmt::format("unknown generatorType \"{}\"", type));
+        if (!ct) return r.Fail(fmt::format("unknown generatorCalculationType \"{}\"", calc));
+        if (!cu) return r.Fail(fmt::format("unknown currency \"{}\"", currency));
+        g.generatorType = *t;
+        g.generatorCalculationType = *ct;
+        g.currency = *cu;
+        g.OwnedMax = r.Int("OwnedMax");
+        g.BaseCost = r.Number("BaseCost");
+        g.Revenue = r.Number("Revenue");
+        g.RevenueNormalized = r.Int("RevenueNormalized");
+        g.CostFactor = r.Number("CostFactor");
+        g.PointsForActivate = r.Int("PointsForActivate");
+        g.sprite = r.String("sprite");
+        g.RevenueText = r.String("RevenueText", false);
+        g.RevenueAsText = r.String("RevenueAsText", false);
+        e.locTitel = r.String("locTitel");
+        e.locSubtitle = r.String("locSubtitle");
+        if (!r.ok()) return false;
+        if (g.CostFactor == 1) return r.Fail("CostFactor must not be 1 (the price would be 0/0)");
+        if (!(g.CostFactor > 0) || !std::isfinite(g.CostFactor)) return r.Fail("CostFactor must be a positive number");
+        if (g.OwnedMax < 0) return r.Fail("OwnedMax must not be negative");
+        if (!(g.BaseCost >= 0) || !std::isfinite(g.BaseCost)) return r.Fail("BaseCost must be a non-negative number");
+        if (!std::isfinite(g.Revenue)) return r.Fail("Revenue must be finite");
+        if (g.PointsForActivate < 0) return r.Fail("PointsForActivate must not be negative");
+        g.Owned = 0;
+        g.NextBuildCostForOne = g.BaseCost;
+
+        if (const json* lists = r.Find("lists")) {
+            if (!lists->is_array()) return r.Fail("\"lists\" must be an array of calculator names");
+            for (const auto& l : *lists) {
+                const std::string n = l.is_string() ? l.get<std::string>() : l.dump();
+                if (n == "CalculatorManager") e.inCalculatorManager = true;
+                else if (n == "HoneypumpCalculator") e.inHoneypumpCalculator = true;
+                else if (n == "BeestockCalculator") e.inBeestockCalculator = true;
+                else return r.Fail(fmt::format("unknown calculator list {}", n));
+            }
+        }
+        c.generators.push_back(std::move(e));
+    }
+    return true;
+}
+
+// Ids must be unique and run first..first+N-1 without gaps.
+bool CheckLadder(const std::vector<int>& ids, int first, const char* what, std::string& error) {
+    if (ids.empty()) {
+        error = fmt::format("{}: the list is empty", what);
+        return false;
+    }
+    std::set<int> seen;
+    for (int id : ids) {
+        if (!seen.insert(id).second) {
+            error = fmt::format("{}: id {} is used twice", what, id);
+            return false;
+        }
+    }
+    for (int expected = first; expected < first + static_cast<int>(ids.size()); ++expected) {
+        if (!seen.count(expected)) {
+            error = fmt::format("{}: id {} is missing (ids must run from {} without gaps)", what, expected, first);
+            return false;
+        }
+    }
+    return true;
+}
+
+bool ReadPumps(const json& j, Content& c, std::string& error) {
+    if (!j.is_array()) {
+        error = "honeyPumps: must be an array";
+        return false;
+    }
+    std::set<int> ids;
+    for (size_t i = 0; i < j.size(); ++i) {
+        EntryReader r(j[i], fmt::format("honeyPumps[{}]", i), error);
+        HoneyPump p;
+        p.id = r.Int("id");
+        if (!r.ok()) return false;
+        r.SetWhere(fmt::format("honey pump id {}", p.id));
+        p.pumpName = r.String("pumpName");
+        p.anzahl = r.Number("anzahl");
+        p.price = r.Number("price");
+        p.sprite = r.String("sprite", false);
+        if (!r.ok()) return false;
+        if (p.id < 0) return r.Fail("id must not be negative");
+        if (!ids.insert(p.id).second) return r.Fail("the id is used twice");
+        if (!(p.anzahl >= 0) || !std::isfinite(p.anzahl)) return r.Fail("anzahl must be a non-negative number");
+        if (!(p.price >= 0) || !std::isfinite(p.price)) return r.Fail("price must be a non-negative number");
+        if (p.id == 0 && p.anzahl != 0) return r.Fail("the empty slot (id 0) must have anzahl 0");
+        c.honeyPumps.push_back(std::move(p));
+    }
+    if (!ids.count(0)) {
+        error = "honeyPumps: the entry with id 0 (empty slot) is missing";
+        return false;
+    }
+    if (!ids.count(1)) {
+        error = "honeyPumps: the entry with id 1 (the pump of a new game) is missing";
+        return false;
+    }
+    return true;
+}
+
+bool ReadStocks(const json& j, Content& c, std::string& error) {
+    if (!j.is_array()) {
+        error = "beeStocks: must be an array";
+        return false;
+    }
+    std::vector<int> levels;
+    for (size_t i = 0; i < j.size(); ++i) {
+        EntryReader r(j[i], fmt::format("beeStocks[{}]", i), error);
+        BeeStock s;
+        s.level = r.Int("level");
+        if (!r.ok()) return false;
+        r.SetWhere(fmt::format("bee stock level {}", s.level));
+        s.stockName = r.String("stockName");
+        s.anzahl = r.Number("anzahl");
+        s.price = r.Number("price");
+        s.sprite = r.String("sprite", false);
+        if (!r.ok()) return false;
+        if (!(s.anzahl >= 0) || !std::isfinite(s.anzahl)) return r.Fail("anzahl must be a non-negative number");
+        if (!(s.price >= 0) || !std::isfinite(s.price)) return r.Fail("price must be a non-negative number");
+        if (s.level == 0 && s.anzahl != 0) return r.Fail("the empty slot (level 0) must have anzahl 0");
+        levels.push_back(s.level);
+        c.beeStocks.push_back(std::move(s));
+    }
+    if (!CheckLadder(levels, 0, "beeStocks", error)) return false;
+    // Stocks are looked up by index, so the list must be in level order.
+    for (size_t i = 0; i < c.beeStocks.size(); ++i) {
+        if (c.beeStocks[i].level != static_cast<int>(i)) {
+            error = fmt::format("bee stock level {}: stands at index {}; the list must be in level order",
+                                c.beeStocks[i].level, i);
+            return false;
+        }
+    }
+    if (c.beeStocks.size() < 2) {
+        error = "beeStocks: level 1 (the stock of a new game) is missing";
+        return false;
+    }
+    return true;
+}
+
+bool ReadProducts(const json& j, Content& c, std::string& error) {
+    if (!j.is_array()) {
+        error = "honeyProducts: must be an array";
+        return false;
+    }
+    std::vector<int> ids;
+    for (size_t i = 0; i < j.size(); ++i) {
+        EntryReader r(j[i], fmt::format("honeyProducts[{}]", i), error);
+        HoneyProduct p;
+        p.id = r.Int("id");
+        if (!r.ok()) return false;
+        r.SetWhere(fmt::format("honey product id {}", p.id));
+        p.productName = r.String("productName");
+        p.preis = r.Number("preis");
+        p.upgradePrice = r.Number("upgradePrice");
+        p.sprite = r.String("sprite", false);
+        if (!r.ok()) return false;
+        if (!(p.preis > 0) || !std::isfinite(p.preis)) return r.Fail("preis must be a positive number");
+        if (!(p.upgradePrice >= 0) || !std::isfinite(p.upgradePrice)) return r.Fail("upgradePrice must be a non-negative number");
+        ids.push_back(p.id);
+        c.honeyProducts.push_back(std::move(p));
+    }
+    return CheckLadder(ids, 1, "honeyProducts", error);
+}
+
+bool ReadPrestige(const json& j, Content& c, std::string& error) {
+    if (!j.is_array()) {
+        error = "prestigeLevels: must be an array";
+        return false;
+    }
+    std::vector<int> ids;
+    for (size_t i = 0; i < j.size(); ++i) {
+        EntryReader r(j[i], fmt::format("prestigeLevels[{}]", i), error);
+        PrestigeLevel l;
+        l.id = r.Int("id");
+        if (!r.ok()) return false;
+        r.SetWhere(fmt::format("prestige level id {}", l.id));
+        l.levelName = r.String("levelName");
+        l.prestigeFaktor = r.Number("prestigeFaktor");
+        l.preisToUpgrade = r.Number("preisToUpgrade");
+        l.sprite = r.String("sprite", false);
+        if (!r.ok()) return false;
+        if (!std::isfinite(l.prestigeFaktor)) return r.Fail("prestigeFaktor must be finite");
+        if (!(l.preisToUpgrade >= 0) || !std::isfinite(l.preisToUpgrade)) return r.Fail("preisToUpgrade must be a non-negative number");
+        ids.push_back(l.id);
+        c.prestigeLevels.push_back(std::move(l));
+    }
+    return CheckLadder(ids, 0, "prestigeLevels", error);
+}
+
+// Most pump slots the pump-slot generators of the rate calculation can grant.
+int64_t MaxPumpSlots(const Content& c) {
+    int64_t extra = 0;
+    for (const auto& e : c.generators) {
+        const Generator& g = e.generator;
+        if (!e.inCalculatorManager || g.generatorType != GeneratorType::PumpenSlott) continue;
+        double effect = g.generatorCalculationType == GeneratorCalculationType::Multiplication
+                            ? (g.OwnedMax > 0 ? g.Revenue * g.OwnedMax + 1 : 1)
+                            : g.Revenue * g.OwnedMax;
+        effect = RoundHalfToEven(effect);
+        if (effect > 0) extra += static_cast<int64_t>(std::min(effect, 1e9));
+    }
+    return 4 + extra;
+}
+
+bool ReadLayout(const json& j, Content& c, std::string& error) {
+    EntryReader r(j, "scene", error);
+    FarmLayout& L = c.layout;
+    const json* positions = r.Find("pumpSpawnPositions");
+    if (r.ok() && (!positions || !positions->is_array())) return r.Fail("\"pumpSpawnPositions\" must be an array");
+    if (!r.ok()) return false;
+    for (size_t i = 0; i < positions->size(); ++i) L.pumpSpawnPositions.push_back(r.Point((*positions)[i], fmt::format("pumpSpawnPositions[{}]", i)));
+    L.pumpSlotSprite = r.String("pumpSlotSprite");
+    L.pipeSprite = r.String("pipeSprite");
+    if (!r.ok()) return false;
+    const int64_t maxSlots = MaxPumpSlots(c);
+    if (static_cast<int64_t>(L.pumpSpawnPositions.size()) < maxSlots) {
+        return r.Fail(fmt::format("pumpSpawnPositions has {} positions but the game can have {} pump slots",
+                                  L.pumpSpawnPositions.size(), maxSlots));
+    }
+
+    for (const char* key : {"stockPositions", "pipePositions"}) {
+        const json* v = r.Find(key);
+        if (r.ok() && (!v || !v->is_array() || v->size() != 4)) return r.Fail(fmt::format("\"{}\" must hold 4 positions", key));
+        if (!r.ok()) return false;
+        auto& out = std::string_view(key) == "stockPositions" ? L.stockPositions : L.pipePositions;
+        for (size_t i = 0; i < 4; ++i) out[i] = r.Point((*v)[i], fmt::format("{}[{}]", key, i));
+    }
+    if (!r.ok()) return false;
+
+    const json* pumpModels = r.Find("pumpModels");
+    if (r.ok() && (!pumpModels || !pumpModels->is_array())) return r.Fail("\"pumpModels\" must be an array indexed by pump id");
+    if (!r.ok()) return false;
+    for (size_t k = 0; k < pumpModels->size(); ++k) {
+        const json& m = (*pumpModels)[k];
+        if (!m.is_null() && !m.is_string()) return r.Fail(fmt::format("pumpModels[{}] must be a sprite name or null", k));
+        L.pumpModels.push_back(m.is_string() ? m.get<std::string>() : std::string());
+    }
+    for (size_t k = 1; k < L.pumpModels.size(); ++k) {
+        bool hasEntry = false;
+        for (const auto& p : c.honeyPumps) hasEntry |= p.id == static_cast<int>(k);
+        if (!L.pumpModels[k].empty() && !hasEntry) {
+            return r.Fail(fmt::format("pump model \"{}\" for pump id {} has no entry in honeyPumps", L.pumpModels[k], k));
+        }
+    }
+    for (const auto& p : c.honeyPumps) {
+        if (p.id == 0) continue;
+        if (static_cast<size_t>(p.id) >= L.pumpModels.size() || L.pumpModels[static_cast<size_t>(p.id)].empty()) {
+            return r.Fail(fmt::format("honey pump id {} has no model in pumpModels", p.id));
+        }
+    }
+
+    const json* stockModels = r.Find("stockModels");
+    if (r.ok() && (!stockModels || !stockModels->is_array())) return r.Fail("\"stockModels\" must be an array indexed by stock level");
+    if (!r.ok()) return false;
+    for (size_t k = 0; k < stockModels->size(); ++k) {
+        const json& m = (*stockModels)[k];
+        if (!m.is_string() || m.get<std::string>().empty()) return r.Fail(fmt::format("stockModels[{}] must be a sprite name", k));
+        L.stockModels.push_back(m.get<std::string>());
+    }
+    if (L.stockModels.size() > c.beeStocks.size()) {
+        return r.Fail(fmt::format("stock model \"{}\" for level {} has no entry in beeStocks", L.stockModels[c.beeStocks.size()],
+                                  c.beeStocks.size()));
+    }
+    if (L.stockModels.size() < c.beeStocks.size()) {
+        return r.Fail(fmt::format("bee stock level {} has no model in stockModels", L.stockModels.size()));
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseContent(std::string_view text, Content& out, std::string& error) {
+    json j;
+    try {
+        j = json::parse(text.begin(), text.end());
+    } catch (const json::parse_error& e) {
+        error = fmt::format("not valid JSON: {}", e.what());
+        return false;
+    }
+    if (!j.is_object()) {
+        error = "the content must be a JSON object";
+        return false;
+    }
+    Content c;
+    for (const char* section : {"GameData", "generators", "honeyPumps", "beeStocks", "honeyProducts", "prestigeLevels", "scene"}) {
+        if (!j.contains(section)) {
+            error = fmt::format("the section \"{}\" is missing", section);
+            return false;
+        }
+    }
+    try {
+        if (!ReadGameData(j["GameData"], c.gameData, error) || !ReadGenerators(j["generators"], c, error) ||
+            !ReadPumps(j["honeyPumps"], c, error) || !ReadStocks(j["beeStocks"], c, error) ||
+            !ReadProducts(j["honeyProducts"], c, error) || !ReadPrestige(j["prestigeLevels"], c, error) ||
+            !ReadLayout(j["scene"], c, error)) {
+            return false;
+        }
+    } catch (const json::exception& e) {
+        // A value of an unexpected shape that the readers did not foresee.
+        error = fmt::format("unexpected content: {}", e.what());
+        return false;
+    }
+    out = std::move(c);
+    return true;
+}
+
+bool LoadContent(const std::filesystem::path& file, Content& out, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = fmt::format("{}: cannot be read", file.string());
+        return false;
+    }
+    std::stringstream buf;
+    buf << in.rdbuf();
+    std::string why;
+    if (!ParseContent(buf.str(), out, why)) {
+        error = fmt::format("{}: {}", file.filename().string(), why);
+        return false;
+    }
+    return true;
+}
+
+std::filesystem::path DefaultContentFile() { return std::filesystem::path(BEEFARM_CONTENT_DIR) / "farm.json"; }
+
+}  // namespace game

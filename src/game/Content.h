@@ -1,0 +1,57 @@
+// The authored content of the farm: catalogues, generators and scene values from
+// content/farm.json, validated before the game starts.
+#pragma once
+
+#include <array>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/GameData.h"
+#include "core/Generator.h"
+#include "engine/Math.h"
+#include "production/BeeStock.h"
+#include "production/HoneyProduct.h"
+#include "production/HoneyPump.h"
+#include "production/PrestigeLevel.h"
+
+namespace game {
+
+// A generator as authored, with what its panel shows and the calculator lists it belongs to.
+struct GeneratorEntry {
+    IdleEngine::Generators::Generator generator;  // Owned 0, NextBuildCostForOne = BaseCost
+    std::string locTitel, locSubtitle;            // localization terms of the panel texts
+    bool inCalculatorManager = false;
+    bool inHoneypumpCalculator = false;
+    bool inBeestockCalculator = false;
+};
+
+// Where the pump slots and bee stocks stand in the world, and what they look like.
+struct FarmLayout {
+    std::vector<engine::Vec2> pumpSpawnPositions;  // slot i stands at position i
+    std::string pumpSlotSprite;
+    std::vector<std::string> pumpModels;  // sprite by pump id; index 0 (no pump) is unused
+    std::array<engine::Vec2, 4> stockPositions{};
+    std::array<engine::Vec2, 4> pipePositions{};
+    std::string pipeSprite;
+    std::vector<std::string> stockModels;  // sprite by stock level; index 0 is the empty slot
+};
+
+struct Content {
+    GameData gameData;  // authored values; a new game overrides some of them
+    std::vector<GeneratorEntry> generators;
+    std::vector<HoneyPump> honeyPumps;
+    std::vector<BeeStock> beeStocks;
+    std::vector<HoneyProduct> honeyProducts;
+    std::vector<PrestigeLevel> prestigeLevels;
+    FarmLayout layout;
+};
+
+// False with a message naming the offending entry when the text is not valid content.
+bool ParseContent(std::string_view json, Content& out, std::string& error);
+bool LoadContent(const std::filesystem::path& file, Content& out, std::string& error);
+// content/farm.json of the source tree.
+std::filesystem::path DefaultContentFile();
+
+}  // namespace game

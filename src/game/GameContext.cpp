@@ -1,0 +1,79 @@
+#include "game/GameContext.h"
+
+namespace game {
+
+using IdleEngine::Generators::Generator;
+
+void GameContext::Init(Content loaded) {
+    content = std::move(loaded);
+    gameData = content.gameData;
+    generators.clear();
+    for (const auto& entry : content.generators) {
+        auto gen = std::make_unique<Generator>(entry.generator);
+        gen->_gameData = &gameData;
+        generators.push_back(std::move(gen));
+    }
+    honeypumpData = HoneypumpData{};
+    honeypumpData.HoneyPumps = content.honeyPumps;
+    beestockData = BeestockData{};
+    beestockData.beeStocks = content.beeStocks;
+    productData = ProductData{};
+    productData._gameData = &gameData;
+    productData.honeyProductList = content.honeyProducts;
+    statisticData = StatisticData{};
+    prestigeData = PrestigeData{};
+    prestigeData.prestigeLevelList = content.prestigeLevels;
+}
+
+void GameContext::ApplyNewGameValues() {
+    GameData& g = gameData;
+    g.ProduceBeesTimeFactor = 3;
+    g.MaxProduceBees = 300;
+    g.MaxProduceHoneyPerMinute = 5000;
+    g.MoneyMultiplier = 1;
+    g.HoneyMultiplier = 1;
+    g.globalPriceReducer = 1;
+    g.PrestigFactor = 1;
+    g.Silos = 1;
+    g.PreisProHoney = 0.3;
+    g.Money = 0;
+    g.ProducedHoney = 0;
+    productData.ProductIdInSlott = 1;
+}
+
+Generator* GameContext::FindGenerator(std::string_view name) const {
+    for (const auto& g : generators) {
+        if (g->name == name) return g.get();
+    }
+    return nullptr;
+}
+
+namespace {
+template <class Pred>
+std::vector<Generator*> ListWhere(const GameContext& c, Pred pred) {
+    std::vector<Generator*> out;
+    for (size_t i = 0; i < c.generators.size() && i < c.content.generators.size(); ++i) {
+        if (pred(c.content.generators[i])) out.push_back(c.generators[i].get());
+    }
+    return out;
+}
+}  // namespace
+
+std::vector<Generator*> GameContext::CalculatorManagerList() const {
+    return ListWhere(*this, [](const GeneratorEntry& e) { return e.inCalculatorManager; });
+}
+std::vector<Generator*> GameContext::HoneypumpCalculatorList() const {
+    return ListWhere(*this, [](const GeneratorEntry& e) { return e.inHoneypumpCalculator; });
+}
+std::vector<Generator*> GameContext::BeestockCalculatorList() const {
+    return ListWhere(*this, [](const GeneratorEntry& e) { return e.inBeestockCalculator; });
+}
+
+bool LoadGameContext(GameContext& context, const std::filesystem::path& contentFile, std::string& error) {
+    Content content;
+    if (!LoadContent(contentFile, content, error)) return false;
+    context.Init(std::move(content));
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,37 @@
+// BeestockData: the bee-stock catalogue and the levels in the farm's four stock slots.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "production/BeeStock.h"
+
+class BeestockData {
+public:
+    std::string name = "BeestockData";
+    std::vector<BeeStock> beeStocks;  // authored; index = level
+    int idInBeestock1 = 0;
+    int idInBeestock2 = 0;
+    int idInBeestock3 = 0;
+    int idInBeestock4 = 0;
+    double TotalMultiplier = 1;
+
+    struct RuntimeData {
+        std::string Id;
+        int idInBeestock1 = 0;
+        int idInBeestock2 = 0;
+        int idInBeestock3 = 0;
+        int idInBeestock4 = 0;
+        double totalMultiplier = 0;
+    };
+
+    // Slots are numbered 1 to 4; any other number changes nothing.
+    void UpdateBeeStock(int beestockId, int slotNr);
+    // Level in slot 1..4, or 0 for any other slot number.
+    int LevelInSlot(int slotNr) const;
+    // The catalogue entry of this level, or nullptr when the level is outside the catalogue.
+    const BeeStock* StockAt(int level) const;
+
+    RuntimeData GetRestorableData() const;
+    void SetRestorableData(const RuntimeData& data);
+};

@@ -1,0 +1,8 @@
+// HoneyPumpSlott: one pump slot of the farm; honeyPumpId 0 means empty.
+#pragma once
+
+struct HoneyPumpSlott {
+    int id = 0;  // equals the slot's index after every rate calculation
+    int honeyPumpId = 0;
+    friend bool operator==(const HoneyPumpSlott&, const HoneyPumpSlott&) = default;
+};

@@ -1,0 +1,30 @@
+// ProductData: the product catalogue and the product in production.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "production/HoneyProduct.h"
+
+class GameData;
+
+class ProductData {
+public:
+    std::string name = "ProductData";
+    GameData* _gameData = nullptr;
+    std::vector<HoneyProduct> honeyProductList;  // authored, never changed at run time
+    int ProductIdInSlott = 1;
+
+    struct RuntimeData {
+        std::string Id;
+        int productIdinSlott = 0;
+    };
+
+    // The product panel calls this before it raises OnChangeProductE.
+    void UpdatSlott(const HoneyProduct& nextProd);
+    // Catalogue entry by id, or nullptr.
+    const HoneyProduct* FindProduct(int id) const;
+
+    RuntimeData GetRestorableData() const;
+    void SetRestorableData(const RuntimeData& data);
+};
