@@ -18,8 +18,12 @@ public:
     Vec2 surfaceVelocity{};  // world units per second
 
     void Awake() override;
-    Rect Area() const;  // in world units; a negative size counts as zero
-    bool Carries(Vec2 worldPoint) const { return Area().Contains(worldPoint); }
+    Rect Area() const;  // in world units; a negative size counts as zero (and is logged)
+    // An area without width or height carries nothing.
+    bool Carries(Vec2 worldPoint) const;
+
+private:
+    mutable bool warnedSize_ = false;
 };
 
 }  // namespace engine

@@ -91,6 +91,7 @@ void Physics2D::CarryOnBelts(float step) {
         const Vec2 move = belt->surfaceVelocity * step;
         if (move == Vec2{}) continue;
         const Rect area = belt->Area();
+        if (!(area.w > 0 && area.h > 0)) continue;  // as Belt::Carries
         for (const BodyEntry& e : bodies_) {
             Rigidbody& rb = *e.body;
             if (rb.isKinematic || &rb.gameObject() == &belt->gameObject()) continue;
