@@ -8,8 +8,8 @@
 namespace engine {
 namespace {
 
-// Float sums of frame steps land a hair short of round durations (15 x 1/60 s < 0.25 s);
-// without this slack a tween would need one extra frame.
+// Frame steps can add up to a hair less than the duration they should fill (three steps of
+// 0.1f make less than 0.3f); without this slack such a tween would need one extra frame.
 constexpr double kTimeSlack = 1e-6;
 
 }  // namespace

@@ -26,22 +26,29 @@ struct TweenTest : testing::Test {
 
 TEST_F(TweenTest, LandsExactlyOnTheEndValueOnTheFrameItsTimeIsUp) {
     struct Case {
-        float duration, dt;
+        float from, to, duration, dt;
         int frames;  // the frame in which the time is up
     };
-    const Case cases[] = {{0.25f, 1 / 60.f, 15}, {1.f, 1 / 60.f, 60}, {0.25f, 0.1f, 3}, {0.3f, 0.1f, 3}, {0, 0.1f, 1}};
+    const Case cases[] = {
+        {0.6f, 1, 0.25f, 1 / 60.f, 15},
+        {0.6f, 1, 1.f, 1 / 60.f, 60},
+        {0.6f, 1, 0.25f, 0.1f, 3},
+        {0.6f, 1, 0.3f, 0.1f, 3},  // three steps of 0.1f add up to a hair less than 0.3f
+        {3.7f, 1.1f, 0.5f, 0.1f, 5},  // where from + (to - from) * 1 is not quite `to` in float
+        {0.6f, 1, 0, 0.1f, 1},
+    };
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.duration << " s in steps of " << c.dt);
-        panel.transform.localScale = {0.6f, 0.6f, 0.6f};
+        SCOPED_TRACE(testing::Message() << c.from << " to " << c.to << " in " << c.duration << " s, steps of " << c.dt);
+        panel.transform.localScale = {c.from, c.from, c.from};
         int completedAt = 0;
         int frame = 0;
-        tweens.ScaleTo(panel, 1.f, c.duration).SetEase(Ease::OutBounce).OnComplete([&] { completedAt = frame; });
+        tweens.ScaleTo(panel, c.to, c.duration).SetEase(Ease::OutBounce).OnComplete([&] { completedAt = frame; });
         for (frame = 1; frame < c.frames; ++frame) {
             scene.Frame(c.dt);
-            ASSERT_NE(panel.transform.localScale, Vec3::One()) << "frame " << frame;
+            ASSERT_NE(panel.transform.localScale.x, c.to) << "frame " << frame;
         }
         scene.Frame(c.dt);
-        EXPECT_EQ(panel.transform.localScale, Vec3::One());
+        EXPECT_EQ(panel.transform.localScale, (Vec3{c.to, c.to, c.to}));
         EXPECT_EQ(completedAt, c.frames);
         EXPECT_EQ(tweens.ActiveCount(), 0u);
     }
