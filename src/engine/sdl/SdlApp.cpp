@@ -1,2 +1,294 @@
-// Placeholder until the desktop front end lands.
-namespace engine::sdl {}
+#include "engine/sdl/SdlApp.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "engine/Log.h"
+#include "engine/Pointer.h"
+#include "engine/sdl/Audio.h"
+#include "engine/sdl/Letterbox.h"
+#include "engine/sdl/Renderer.h"
+
+namespace engine::sdl {
+
+namespace {
+
+std::string g_contentDir = "content";
+std::atomic<Uint32> g_windowId{0};
+
+double Seconds() {
+    static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+}
+
+// Window points to canvas units, through the letterbox of the current window size.
+Vec2 ToCanvas(SDL_Window* w, float x, float y) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    return Letterbox::Fit(static_cast<float>(ww), static_cast<float>(wh)).ToCanvas({x, y});
+}
+
+bool InCanvas(SDL_Window* w, float x, float y) {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    return Letterbox::Fit(static_cast<float>(ww), static_cast<float>(wh)).InCanvas({x, y});
+}
+
+bool PushWindowEvent(Uint8 which) {
+    const Uint32 id = g_windowId.load();
+    if (!id) return false;
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.windowID = id;
+    e.window.event = which;
+    return SDL_PushEvent(&e) == 1;
+}
+
+// One window's loop state; lives for the duration of RunWindow.
+class App {
+public:
+    App(Scene& scene, const WindowOptions& o) : scene_(scene), o_(o), pointer_(scene.System<PointerInput>()) {}
+
+    ~App() {
+        g_windowId = 0;
+        renderer_.reset();
+        audio_.reset();
+        if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (video_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+
+    bool Open() {
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+            Log::Errorf("cannot start the video: {}", SDL_GetError());
+            return false;
+        }
+        video_ = true;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(o_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.width,
+                                   o_.height, flags);
+        if (!window_) {
+            Log::Errorf("cannot open the window: {}", SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, 135, 240);
+        sdlRenderer_ = SDL_CreateRenderer(window_, -1,
+                                          SDL_RENDERER_ACCELERATED | (o_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+        if (!sdlRenderer_) {
+            Log::Errorf("cannot create a renderer: {}", SDL_GetError());
+            return false;
+        }
+        renderer_ = Renderer::ForWindow(sdlRenderer_, o_.contentDir.empty() ? g_contentDir : o_.contentDir);
+        if (o_.sound) audio_ = std::make_unique<Audio>();
+        g_windowId = SDL_GetWindowID(window_);
+        if (o_.stats) o_.stats->focused = true;
+        return true;
+    }
+
+    int Run() {
+        double last = Seconds();
+        for (;;) {
+            const double frameStart = Seconds();
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) Handle(e);
+            if (quit_) break;
+            if (!Active()) {
+                WaitForFocus();
+                if (quit_) break;
+                // The focus handler replays the time away; the frame clock must not count it again.
+                last = Seconds();
+                continue;
+            }
+            const double now = Seconds();
+            scene_.Frame(static_cast<float>(now - last));
+            last = now;
+            if (o_.stats) ++o_.stats->framesSimulated;
+            if (renderer_->Draw(scene_, now, true)) {
+                SDL_RenderPresent(sdlRenderer_);
+                ++presented_;
+                if (o_.stats) ++o_.stats->framesPresented;
+                if (o_.afterPresent) o_.afterPresent(presented_);
+                if (o_.exitAfterFrames > 0 && presented_ >= static_cast<uint64_t>(o_.exitAfterFrames)) quit_ = true;
+            }
+            if (quit_) break;
+            // The cap: sleep in the event queue until the next frame is due, waking for input.
+            if (o_.fpsCap > 0) {
+                const double due = frameStart + 1.0 / o_.fpsCap;
+                for (double left = due - Seconds(); left > 0.0005 && !quit_; left = due - Seconds()) {
+                    if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(left * 1000)))) Handle(e);
+                }
+                if (quit_) break;
+            }
+        }
+        scene_.ApplicationQuit();
+        return 0;
+    }
+
+private:
+    bool Active() const { return !focusLost_ && !minimized_; }
+
+    void WaitForFocus() {
+        while (!Active() && !quit_) {
+            SDL_Event e;
+            if (SDL_WaitEvent(&e)) Handle(e);
+        }
+    }
+
+    void SetActive(bool wasActive) {
+        const bool active = Active();
+        if (active == wasActive) return;
+        if (o_.stats) o_.stats->focused = active;
+        if (audio_) audio_->SetPaused(!active);
+        scene_.ApplicationFocus(active);
+        if (active) renderer_->Invalidate();
+    }
+
+    void Handle(const SDL_Event& e) {
+        switch (e.type) {
+            case SDL_QUIT: quit_ = true; break;
+            case SDL_WINDOWEVENT: {
+                const bool was = Active();
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED:
+                    case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+                    case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
+                    default: renderer_->Invalidate(); break;  // exposed, resized, moved
+                }
+                SetActive(was);
+                break;
+            }
+            case SDL_KEYDOWN:
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11) {
+                    const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                    renderer_->Invalidate();
+                } else if (e.key.keysym.sym == SDLK_m && audio_) {
+                    audio_->SetMuted(!audio_->muted());
+                    Log::Infof("sound {}", audio_->muted() ? "muted" : "on");
+                }
+                break;
+            // Touch arrives twice, as fingers and as a synthetic mouse: the fingers are used.
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !pointerDown_)
+                    Down(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which != SDL_TOUCH_MOUSEID && pointerDown_ && !hasFinger_)
+                    pointer_.Move(ToCanvas(window_, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !hasFinger_)
+                    Up(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                break;
+            case SDL_MOUSEWHEEL: {
+                const float dir = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+                // Wheel up (positive) goes back towards the top of a list.
+                pointer_.Wheel(ToCanvas(window_, static_cast<float>(e.wheel.mouseX), static_cast<float>(e.wheel.mouseY)),
+                               -e.wheel.preciseY * dir);
+                break;
+            }
+            case SDL_FINGERDOWN:
+                if (!pointerDown_) {
+                    Down(FingerX(e), FingerY(e));
+                    hasFinger_ = pointerDown_;
+                    finger_ = e.tfinger.fingerId;
+                }
+                break;
+            case SDL_FINGERMOTION:
+                if (hasFinger_ && e.tfinger.fingerId == finger_) pointer_.Move(ToCanvas(window_, FingerX(e), FingerY(e)));
+                break;
+            case SDL_FINGERUP:
+                if (hasFinger_ && e.tfinger.fingerId == finger_) {
+                    hasFinger_ = false;
+                    Up(FingerX(e), FingerY(e));
+                }
+                break;
+            default: break;
+        }
+    }
+
+    float FingerX(const SDL_Event& e) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return e.tfinger.x * w;
+    }
+    float FingerY(const SDL_Event& e) const {
+        int w = 0, h = 0;
+        SDL_GetWindowSize(window_, &w, &h);
+        return e.tfinger.y * h;
+    }
+
+    void Down(float x, float y) {
+        if (!InCanvas(window_, x, y)) return;  // the bars are not part of the game
+        pointerDown_ = true;
+        SDL_CaptureMouse(SDL_TRUE);  // the release arrives even outside the window
+        pointer_.Press(ToCanvas(window_, x, y));
+    }
+
+    void Up(float x, float y) {
+        if (!pointerDown_) return;
+        pointerDown_ = false;
+        SDL_CaptureMouse(SDL_FALSE);
+        pointer_.Release(ToCanvas(window_, x, y));
+    }
+
+    Scene& scene_;
+    const WindowOptions& o_;
+    PointerInput& pointer_;
+    bool video_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* sdlRenderer_ = nullptr;
+    std::unique_ptr<Renderer> renderer_;
+    std::unique_ptr<Audio> audio_;
+    bool quit_ = false;
+    bool focusLost_ = false;
+    bool minimized_ = false;
+    bool pointerDown_ = false;
+    bool hasFinger_ = false;
+    SDL_FingerID finger_ = 0;
+    uint64_t presented_ = 0;
+};
+
+}  // namespace
+
+int RunWindow(Scene& scene, const WindowOptions& options) {
+    App app(scene, options);
+    if (!app.Open()) return 1;
+    return app.Run();
+}
+
+bool Screenshot(Scene& scene, const std::string& pngPath, std::string* error) {
+    // The software renderer needs no display; the hint keeps any later video start headless.
+    if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
+    auto r = Renderer::Offscreen(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), g_contentDir, error);
+    if (!r) return false;
+    r->Draw(scene, Seconds());
+    return r->SavePng(pngPath, error);
+}
+
+void SetContentDir(std::string dir) { g_contentDir = std::move(dir); }
+const std::string& ContentDir() { return g_contentDir; }
+
+bool PostQuit() {
+    if (!g_windowId.load()) return false;
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    return SDL_PushEvent(&e) == 1;
+}
+
+bool PostFocus(bool focused) {
+    return PushWindowEvent(focused ? SDL_WINDOWEVENT_FOCUS_GAINED : SDL_WINDOWEVENT_FOCUS_LOST);
+}
+
+}  // namespace engine::sdl

@@ -1,0 +1,155 @@
+#include "engine/sdl/DrawList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/World.h"
+
+namespace engine::sdl {
+
+Rect Intersect(const Rect& a, const Rect& b) {
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    if (x1 <= x0 || y1 <= y0) return {x0, y0, 0, 0};
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+namespace {
+
+bool Empty(const Rect& r) { return !(r.w > 0) || !(r.h > 0); }
+
+bool Overlaps(const Rect& a, const Rect& b) { return !Empty(Intersect(a, b)); }
+
+Color WithAlpha(Color c, float alpha) {
+    c.a *= alpha;
+    return c;
+}
+
+}  // namespace
+
+DrawCmd& DrawList::Next() {
+    if (count_ == cmds_.size()) cmds_.emplace_back();
+    DrawCmd& c = cmds_[count_++];
+    // Reset every field but keep the string's storage.
+    std::string name = std::move(c.name);
+    name.clear();
+    c = DrawCmd{};
+    c.name = std::move(name);
+    return c;
+}
+
+bool DrawList::SameAs(const DrawList& other) const {
+    return count_ == other.count_ && std::equal(begin(), end(), other.begin());
+}
+
+void DrawList::Build(Scene& scene, const Letterbox& box) {
+    count_ = 0;
+    const Rect area = box.Area();
+    world_.clear();
+    for (auto& root : scene.roots()) CollectWorld(*root, 0);
+    AddWorld(box, area);
+    for (auto& root : scene.roots()) {
+        if (root->activeSelf() && root->GetComponent<Canvas>()) AddCanvas(*root, box, 1, area);
+    }
+}
+
+void DrawList::CollectWorld(const GameObject& o, float angle) {
+    if (!o.activeSelf()) return;
+    angle += o.transform.localRotation;
+    if (auto* sr = o.GetComponent<SpriteRenderer>(); sr && sr->enabled() && !sr->sprite.empty()) {
+        world_.push_back({sr->sortOrder, static_cast<uint32_t>(world_.size()), &o, sr});
+        angles_.resize(world_.size());
+        angles_.back() = angle;
+    }
+    for (auto& c : o.children()) CollectWorld(*c, angle);
+}
+
+void DrawList::AddWorld(const Letterbox& box, const Rect& clip) {
+    Camera* cam = Camera::main();
+    if (!cam || world_.empty()) return;
+    std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+        return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.sequence < b.sequence;
+    });
+    for (const WorldItem& item : world_) {
+        const SpriteRenderer& sr = *item.renderer;
+        const Vec2 pos = WorldPosition(*item.object);
+        const Vec2 scale = WorldScale(*item.object);
+        const Vec2 half{std::abs(sr.size.x * scale.x) / 2, std::abs(sr.size.y * scale.y) / 2};
+        // Projecting two corners keeps the camera's zoom and pan in one place.
+        const Vec2 a = cam->WorldToScreen(pos - half);
+        const Vec2 b = cam->WorldToScreen(pos + half);
+        const Rect canvasRect{std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y)};
+        const Rect dest = box.ToWindow(canvasRect);
+        if (Empty(dest) || sr.color.a <= 0) continue;
+        const float angle = angles_[item.sequence];
+        Rect bounds = dest;
+        if (angle != 0) {
+            // A turned sprite reaches as far as its diagonal.
+            const float r = std::sqrt(dest.w * dest.w + dest.h * dest.h) / 2;
+            const Vec2 c = dest.Center();
+            bounds = {c.x - r, c.y - r, 2 * r, 2 * r};
+        }
+        if (!Overlaps(bounds, clip)) continue;
+        DrawCmd& cmd = Next();
+        cmd.kind = DrawCmd::Kind::Sprite;
+        cmd.dest = dest;
+        cmd.clip = clip;
+        cmd.color = sr.color;
+        cmd.name = sr.sprite;
+        cmd.flipX = sr.flipX != (scale.x < 0);
+        cmd.angle = angle;
+    }
+}
+
+void DrawList::AddCanvas(const GameObject& o, const Letterbox& box, float alpha, Rect clip) {
+    if (!o.activeSelf()) return;
+    if (auto* g = o.GetComponent<CanvasGroup>()) alpha *= g->alpha;
+    if (!(alpha > 0)) return;  // a hidden group hides everything inside it
+    if (RectTransform* rt = o.rect()) {
+        const Rect dest = box.ToWindow(rt->CanvasRect());
+        const bool visible = !Empty(dest) && Overlaps(dest, clip);
+        auto* img = o.GetComponent<Image>();
+        if (visible && img && img->enabled() && img->color.a * alpha > 0 &&
+            !(img->filled && !(img->fillAmount > 0))) {
+            DrawCmd& cmd = Next();
+            cmd.kind = img->sprite.empty() ? DrawCmd::Kind::Box : DrawCmd::Kind::Sprite;
+            cmd.dest = dest;
+            cmd.clip = clip;
+            cmd.color = WithAlpha(img->color, alpha);
+            cmd.name = img->sprite;
+            cmd.radius = std::max(0.f, img->cornerRadius * box.scale * rt->ToCanvas().scale.y);
+            cmd.filled = img->filled && img->fillAmount < 1;
+            cmd.fillMethod = img->fillMethod;
+            cmd.fillOrigin = img->fillOrigin;
+            cmd.fillAmount = Clamp01(img->fillAmount);
+            cmd.preserveAspect = img->preserveAspect;
+        }
+        auto* txt = o.GetComponent<Text>();
+        if (txt && txt->enabled() && !txt->text.empty() && txt->color.a * alpha > 0 && txt->fontSize > 0) {
+            const Vec2 s = rt->ToCanvas().scale;
+            const Vec2 ls{std::abs(s.x), std::abs(s.y)};
+            // A label's own box may be empty while its text still shows (overflow); cull by
+            // clip only when the element has a size.
+            if (ls.x > 0 && ls.y > 0 && (Empty(dest) || Overlaps(dest, clip))) {
+                DrawCmd& cmd = Next();
+                cmd.kind = DrawCmd::Kind::Label;
+                cmd.dest = dest;
+                cmd.clip = clip;
+                cmd.color = WithAlpha(txt->color, alpha);
+                cmd.name = txt->text;
+                cmd.fontPx = std::clamp(static_cast<int>(std::lround(txt->fontSize * box.scale)), 1, 1000);
+                cmd.wrapPx = txt->wrap ? std::max(1, static_cast<int>(std::lround(dest.w / ls.x))) : 0;
+                cmd.bold = txt->bold;
+                cmd.align = txt->align;
+                cmd.labelScale = ls;
+            }
+        }
+        if (auto* sv = o.GetComponent<ScrollView>(); sv && sv->enabled()) {
+            clip = Intersect(clip, dest);
+            if (Empty(clip)) return;
+        }
+    }
+    for (auto& c : o.children()) AddCanvas(*c, box, alpha, clip);
+}
+
+}  // namespace engine::sdl

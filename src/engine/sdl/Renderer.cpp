@@ -1,0 +1,524 @@
+#include "engine/sdl/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <string_view>
+#include <tuple>
+
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "engine/sdl/AgingCache.h"
+#include "engine/sdl/DrawList.h"
+
+namespace engine::sdl {
+
+namespace {
+
+constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+constexpr int kMaxRasterSize = 2048;  // larger sprites are drawn scaled up from this
+
+struct TextureDeleter {
+    void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+struct Texture {
+    std::unique_ptr<SDL_Texture, TextureDeleter> texture;
+    int w = 0, h = 0;
+    SDL_Texture* get() const { return texture.get(); }
+};
+
+struct LabelKey {
+    std::string text;
+    int px, wrap;
+    bool bold;
+    TextAlign align;
+};
+struct LabelView {
+    std::string_view text;
+    int px, wrap;
+    bool bold;
+    TextAlign align;
+};
+struct LabelLess {
+    using is_transparent = void;
+    template <class K>
+    static auto Tie(const K& k) {
+        return std::make_tuple(k.px, k.wrap, k.bold, k.align, std::string_view(k.text));
+    }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return Tie(a) < Tie(b); }
+};
+
+struct SpriteKey {
+    std::string name;
+    int w, h;
+};
+struct SpriteView {
+    std::string_view name;
+    int w, h;
+};
+struct SpriteLess {
+    using is_transparent = void;
+    template <class K>
+    static auto Tie(const K& k) { return std::make_tuple(k.w, k.h, std::string_view(k.name)); }
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const { return Tie(a) < Tie(b); }
+};
+
+Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
+
+SDL_Rect Snap(const Rect& r) {
+    const int x0 = static_cast<int>(std::lround(r.x)), y0 = static_cast<int>(std::lround(r.y));
+    const int x1 = static_cast<int>(std::lround(r.x + r.w)), y1 = static_cast<int>(std::lround(r.y + r.h));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+// Sprites are rasterised at the size they are drawn, rounded up to one of eight steps per
+// octave: a scale animation then reuses a handful of rasterisations instead of one per frame.
+int RasterSize(float pixels) {
+    const int n = std::max(1, static_cast<int>(std::ceil(pixels)));
+    if (n <= 32) return n;
+    const double steps = std::ceil(8 * std::log2(n / 32.0) - 1e-9);
+    return std::min(kMaxRasterSize, static_cast<int>(std::ceil(32 * std::exp2(steps / 8))));
+}
+
+}  // namespace
+
+struct Renderer::Impl {
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* surface = nullptr;  // offscreen target, owned with the renderer
+    bool ttf = false;
+    std::string contentDir;
+    RenderStats stats;
+
+    DrawList lists[2];
+    int current = 0;
+    bool invalid = true;
+    SDL_Rect lastClip{-1, -1, -1, -1};
+    double lastEvict = 0;
+
+    std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    std::set<bool> fontFailed;
+    AgingCache<LabelKey, Texture, LabelLess> labels;
+    AgingCache<SpriteKey, Texture, SpriteLess> sprites;
+    std::map<std::string, std::string, std::less<>> svgBytes;
+    std::set<std::string, std::less<>> missing;  // logged once, drawn as the placeholder
+    std::map<int, Texture> corners;
+    Texture placeholder;
+
+    Impl(SDL_Renderer* r, SDL_Surface* s, std::string dir) : renderer(r), surface(s), contentDir(std::move(dir)) {
+        ttf = TTF_Init() == 0;
+        if (!ttf) Log::Errorf("SDL_ttf failed to start: {}; labels are not drawn", TTF_GetError());
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+
+    ~Impl() {
+        labels.clear();
+        sprites.clear();
+        corners.clear();
+        placeholder = {};
+        for (auto& [k, f] : fonts) TTF_CloseFont(f);
+        fonts.clear();
+        if (ttf) TTF_Quit();
+        if (surface) {
+            SDL_DestroyRenderer(renderer);
+            SDL_FreeSurface(surface);
+        }
+    }
+
+    Texture MakeTexture(SDL_Surface* s) {
+        Texture t;
+        if (!s) return t;
+        t.texture.reset(SDL_CreateTextureFromSurface(renderer, s));
+        t.w = s->w;
+        t.h = s->h;
+        if (t.texture) {
+            SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
+        }
+        SDL_FreeSurface(s);
+        return t;
+    }
+
+    void SetClip(const Rect& r) {
+        const SDL_Rect c = Snap(r);
+        if (c.x == lastClip.x && c.y == lastClip.y && c.w == lastClip.w && c.h == lastClip.h) return;
+        lastClip = c;
+        SDL_RenderSetClipRect(renderer, &c);
+    }
+
+    // --- Text ---------------------------------------------------------------------------------
+
+    TTF_Font* Font(bool bold, int px) {
+        if (!ttf) return nullptr;
+        auto key = std::make_pair(bold, px);
+        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        if (fontFailed.count(bold)) return nullptr;
+        const char* path = bold ? kFontBold : kFontRegular;
+        TTF_Font* f = TTF_OpenFont(path, px);
+        if (!f) {
+            fontFailed.insert(bold);
+            Log::Errorf("font {} cannot be opened: {}; its labels are not drawn", path, TTF_GetError());
+            return nullptr;
+        }
+        fonts[key] = f;
+        return f;
+    }
+
+    const Texture* Label(const DrawCmd& c, double now) {
+        const LabelView view{c.name, c.fontPx, c.wrapPx, c.bold, c.align};
+        if (Texture* t = labels.Find(view, now)) return t;
+        Texture tex;
+        if (TTF_Font* font = Font(c.bold, c.fontPx)) {
+            TTF_SetFontWrappedAlign(font, c.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                          : c.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                                        : TTF_WRAPPED_ALIGN_CENTER);
+            // White, tinted when drawn: a colour or fade animation never re-renders the text.
+            tex = MakeTexture(TTF_RenderUTF8_Blended_Wrapped(font, c.name.c_str(), SDL_Color{255, 255, 255, 255},
+                                                             static_cast<Uint32>(c.wrapPx)));
+            ++stats.labelsRendered;
+        }
+        // A label that cannot be rendered is remembered too, so it is not retried every frame.
+        return &labels.Insert(LabelKey{c.name, c.fontPx, c.wrapPx, c.bold, c.align}, std::move(tex), now);
+    }
+
+    void DrawLabel(const DrawCmd& c, double now) {
+        const Texture* t = Label(c, now);
+        if (!t || !t->get()) return;
+        const float w = t->w * c.labelScale.x, h = t->h * c.labelScale.y;
+        float x = c.dest.x + (c.dest.w - w) / 2;
+        if (c.align == TextAlign::Left) x = c.dest.x;
+        if (c.align == TextAlign::Right) x = c.dest.x + c.dest.w - w;
+        const float y = c.dest.y + (c.dest.h - h) / 2;
+        // Whole pixels at rest keep the glyphs sharp.
+        SDL_FRect dst{std::round(x), std::round(y), w, h};
+        if (c.labelScale.x == 1 && c.labelScale.y == 1) dst.w = static_cast<float>(t->w), dst.h = static_cast<float>(t->h);
+        SDL_SetTextureColorMod(t->get(), Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+        SDL_SetTextureAlphaMod(t->get(), Byte(c.color.a));
+        SDL_RenderCopyF(renderer, t->get(), nullptr, &dst);
+    }
+
+    // --- Sprites ------------------------------------------------------------------------------
+
+    void Missing(std::string_view name, std::string_view why) {
+        auto [it, inserted] = missing.emplace(name);
+        if (inserted) Log::Warnf("sprite '{}' {}; drawing a placeholder", name, why);
+    }
+
+    const std::string* SvgBytes(std::string_view name) {
+        if (auto it = svgBytes.find(name); it != svgBytes.end()) return &it->second;
+        const std::string path = contentDir + "/sprites/" + std::string(name) + ".svg";
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream buf;
+        if (in) buf << in.rdbuf();
+        if (!in || buf.str().empty()) {
+            Missing(name, "is missing (" + path + ")");
+            return nullptr;
+        }
+        return &svgBytes.emplace(std::string(name), buf.str()).first->second;
+    }
+
+    const Texture* Placeholder() {
+        if (!placeholder.get()) {
+            // Magenta and black squares: impossible to mistake for art.
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+            if (!s) return nullptr;
+            auto* px = static_cast<Uint32*>(s->pixels);
+            for (int y = 0; y < 4; ++y) {
+                for (int x = 0; x < 4; ++x) {
+                    px[y * (s->pitch / 4) + x] = ((x + y) % 2) ? 0xFF000000u : 0xFFFF00FFu;
+                }
+            }
+            placeholder = MakeTexture(s);
+            if (placeholder.get()) SDL_SetTextureScaleMode(placeholder.get(), SDL_ScaleModeNearest);
+        }
+        return &placeholder;
+    }
+
+    // The sprite rasterised for a draw of about w x h pixels, or the placeholder.
+    const Texture* Sprite(std::string_view name, float w, float h, double now, bool* isPlaceholder) {
+        *isPlaceholder = false;
+        if (missing.count(name)) {
+            *isPlaceholder = true;
+            return Placeholder();
+        }
+        const SpriteView view{name, RasterSize(w), RasterSize(h)};
+        if (Texture* t = sprites.Find(view, now)) return t;
+        const std::string* bytes = SvgBytes(name);
+        if (!bytes) {
+            *isPlaceholder = true;
+            return Placeholder();
+        }
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, view.w, view.h) : nullptr;
+        if (rw) SDL_RWclose(rw);
+        ++stats.spritesRasterised;
+        if (!s) {
+            Missing(name, std::string("cannot be read as SVG: ") + IMG_GetError());
+            *isPlaceholder = true;
+            return Placeholder();
+        }
+        Texture t = MakeTexture(s);
+        if (!t.get()) {
+            Missing(name, std::string("cannot become a texture: ") + SDL_GetError());
+            *isPlaceholder = true;
+            return Placeholder();
+        }
+        return &sprites.Insert(SpriteKey{std::string(name), view.w, view.h}, std::move(t), now);
+    }
+
+    void DrawSprite(const DrawCmd& c, double now) {
+        bool isPlaceholder = false;
+        const Texture* t = Sprite(c.name, c.dest.w, c.dest.h, now, &isPlaceholder);
+        if (!t || !t->get()) return;
+        SDL_FRect dst{c.dest.x, c.dest.y, c.dest.w, c.dest.h};
+        if (c.preserveAspect && t->w > 0 && t->h > 0 && !isPlaceholder) {
+            const float s = std::min(c.dest.w / t->w, c.dest.h / t->h);
+            dst.w = t->w * s;
+            dst.h = t->h * s;
+            dst.x = c.dest.x + (c.dest.w - dst.w) / 2;
+            dst.y = c.dest.y + (c.dest.h - dst.h) / 2;
+        }
+        if (isPlaceholder) {
+            SDL_SetTextureColorMod(t->get(), 255, 255, 255);
+            SDL_SetTextureAlphaMod(t->get(), 255);
+        } else {
+            SDL_SetTextureColorMod(t->get(), Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
+            SDL_SetTextureAlphaMod(t->get(), Byte(c.color.a));
+        }
+        const Rect drawn{dst.x, dst.y, dst.w, dst.h};
+        if (c.filled && c.fillMethod == FillMethod::Radial360) {
+            Radial(drawn, c, t->get());
+            return;
+        }
+        if (c.filled) SetClip(Intersect(c.clip, FillPortion(drawn, c)));
+        const SDL_RendererFlip flip = c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+        if (c.angle != 0 || flip != SDL_FLIP_NONE) {
+            SDL_RenderCopyExF(renderer, t->get(), nullptr, &dst, c.angle, nullptr, flip);
+        } else {
+            SDL_RenderCopyF(renderer, t->get(), nullptr, &dst);
+        }
+    }
+
+    // --- Boxes --------------------------------------------------------------------------------
+
+    // The part of `r` a horizontal or vertical fill shows.
+    static Rect FillPortion(const Rect& r, const DrawCmd& c) {
+        const float a = c.fillAmount;
+        if (c.fillMethod == FillMethod::Horizontal) {
+            return c.fillOrigin == 1 ? Rect{r.x + r.w * (1 - a), r.y, r.w * a, r.h} : Rect{r.x, r.y, r.w * a, r.h};
+        }
+        return c.fillOrigin == 1 ? Rect{r.x, r.y, r.w, r.h * a} : Rect{r.x, r.y + r.h * (1 - a), r.w, r.h * a};
+    }
+
+    // A white disc with soft edges; its quarters are the corners of every rounded box.
+    const Texture* Corner(int radius) {
+        if (auto it = corners.find(radius); it != corners.end()) return &it->second;
+        const int d = radius * 2;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, d, d, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return nullptr;
+        auto* px = static_cast<Uint32*>(s->pixels);
+        for (int y = 0; y < d; ++y) {
+            for (int x = 0; x < d; ++x) {
+                const float dx = x + 0.5f - radius, dy = y + 0.5f - radius;
+                const float cover = Clamp01(radius - std::sqrt(dx * dx + dy * dy) + 0.5f);
+                px[y * (s->pitch / 4) + x] = (Uint32(Byte(cover)) << 24) | 0x00FFFFFFu;
+            }
+        }
+        return &corners.emplace(radius, MakeTexture(s)).first->second;
+    }
+
+    void RoundedBox(const SDL_Rect& r, float radius, const Color& color) {
+        SDL_SetRenderDrawColor(renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+        const int rad = std::min({static_cast<int>(std::lround(radius)), r.w / 2, r.h / 2, 512});
+        const Texture* corner = rad > 0 ? Corner(rad) : nullptr;
+        if (!corner || !corner->get()) {
+            SDL_RenderFillRect(renderer, &r);
+            return;
+        }
+        SDL_SetTextureColorMod(corner->get(), Byte(color.r), Byte(color.g), Byte(color.b));
+        SDL_SetTextureAlphaMod(corner->get(), Byte(color.a));
+        const int x1 = r.x + r.w - rad, y1 = r.y + r.h - rad;
+        const SDL_Rect src[4] = {{0, 0, rad, rad}, {rad, 0, rad, rad}, {0, rad, rad, rad}, {rad, rad, rad, rad}};
+        const SDL_Rect dst[4] = {{r.x, r.y, rad, rad}, {x1, r.y, rad, rad}, {r.x, y1, rad, rad}, {x1, y1, rad, rad}};
+        for (int i = 0; i < 4; ++i) SDL_RenderCopy(renderer, corner->get(), &src[i], &dst[i]);
+        // The rest in three pieces that do not overlap, so see-through colours stay even.
+        const SDL_Rect middle{r.x + rad, r.y, r.w - 2 * rad, r.h};
+        const SDL_Rect left{r.x, r.y + rad, rad, r.h - 2 * rad};
+        const SDL_Rect right{x1, r.y + rad, rad, r.h - 2 * rad};
+        if (middle.w > 0) SDL_RenderFillRect(renderer, &middle);
+        if (left.h > 0) {
+            SDL_RenderFillRect(renderer, &left);
+            SDL_RenderFillRect(renderer, &right);
+        }
+    }
+
+    void DrawBox(const DrawCmd& c) {
+        if (c.filled && c.fillMethod == FillMethod::Radial360) {
+            Radial(c.dest, c, nullptr);
+            return;
+        }
+        if (c.filled) SetClip(Intersect(c.clip, FillPortion(c.dest, c)));
+        RoundedBox(Snap(c.dest), c.radius, c.color);
+    }
+
+    // A clockwise pie from the origin side (0 top, 1 right, 2 bottom, 3 left), as a fan of
+    // triangles out to the rectangle's edge; with a texture, each point samples where it lies.
+    void Radial(const Rect& r, const DrawCmd& c, SDL_Texture* tex) {
+        SetClip(c.clip);
+        const float hw = r.w / 2, hh = r.h / 2;
+        if (!(hw > 0) || !(hh > 0)) return;
+        const Vec2 centre = r.Center();
+        const float pi = 3.14159265f;
+        const float start = -pi / 2 + (c.fillOrigin & 3) * (pi / 2);
+        const float end = start + c.fillAmount * 2 * pi;
+        float angles[8];
+        int n = 0;
+        angles[n++] = start;
+        // Corners the sweep passes, so every triangle lies along one straight edge.
+        for (float a : {std::atan2(-hh, hw), std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw)}) {
+            for (int k = -1; k <= 2; ++k) {
+                const float cand = a + k * 2 * pi;
+                if (cand > start && cand < end && n < 6) angles[n++] = cand;
+            }
+        }
+        for (int i = 2; i < n; ++i) {  // a handful of values: insertion sort
+            for (int j = i; j > 1 && angles[j] < angles[j - 1]; --j) std::swap(angles[j], angles[j - 1]);
+        }
+        angles[n++] = end;
+        SDL_Vertex v[9];
+        const SDL_Color col{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
+        auto vertex = [&](Vec2 p) {
+            SDL_Vertex out;
+            out.position = {p.x, p.y};
+            out.color = col;
+            out.tex_coord = {Clamp01((p.x - r.x) / r.w), Clamp01((p.y - r.y) / r.h)};
+            return out;
+        };
+        v[0] = vertex(centre);
+        for (int i = 0; i < n; ++i) {
+            const float dx = std::cos(angles[i]), dy = std::sin(angles[i]);
+            const float t = std::min(std::abs(dx) > 1e-6f ? hw / std::abs(dx) : 1e30f,
+                                     std::abs(dy) > 1e-6f ? hh / std::abs(dy) : 1e30f);
+            v[i + 1] = vertex({centre.x + dx * t, centre.y + dy * t});
+        }
+        int idx[24];
+        int ni = 0;
+        for (int i = 1; i < n; ++i) {
+            idx[ni++] = 0;
+            idx[ni++] = i;
+            idx[ni++] = i + 1;
+        }
+        if (tex) {
+            // Vertex colours tint the texture here; the modulation would tint it twice.
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+        }
+        SDL_RenderGeometry(renderer, tex, v, n + 1, idx, ni);
+    }
+
+    // --- Frame --------------------------------------------------------------------------------
+
+    bool Draw(Scene& scene, double now, bool skipIfUnchanged) {
+        UiLayout::Apply(scene);
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        const Letterbox box = Letterbox::Fit(static_cast<float>(w), static_cast<float>(h));
+        DrawList& next = lists[1 - current];
+        next.Build(scene, box);
+        if (skipIfUnchanged && !invalid && next.SameAs(lists[current])) {
+            ++stats.framesUnchanged;
+            return false;
+        }
+        current = 1 - current;
+        invalid = false;
+
+        SDL_RenderSetClipRect(renderer, nullptr);
+        lastClip = {-1, -1, -1, -1};
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        // The canvas area shows a dark ground where nothing is drawn; the bars stay black.
+        const SDL_Rect area = Snap(box.Area());
+        SDL_SetRenderDrawColor(renderer, 30, 34, 40, 255);
+        SDL_RenderFillRect(renderer, &area);
+
+        for (const DrawCmd& c : lists[current]) {
+            SetClip(c.clip);
+            switch (c.kind) {
+                case DrawCmd::Kind::Box: DrawBox(c); break;
+                case DrawCmd::Kind::Sprite: DrawSprite(c, now); break;
+                case DrawCmd::Kind::Label: DrawLabel(c, now); break;
+            }
+        }
+        SDL_RenderSetClipRect(renderer, nullptr);
+        lastClip = {-1, -1, -1, -1};
+
+        if (now - lastEvict >= 1 || now < lastEvict) {
+            lastEvict = now;
+            labels.Evict(now, kCacheMaxAge);
+            sprites.Evict(now, kCacheMaxAge);
+        }
+        ++stats.framesDrawn;
+        stats.labelsCached = labels.size();
+        stats.spritesCached = sprites.size();
+        return true;
+    }
+};
+
+std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, const std::string& contentDir,
+                                              std::string* error) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
+    if (!r) {
+        if (error) *error = std::string("cannot create an offscreen renderer: ") + SDL_GetError();
+        if (s) SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::make_unique<Renderer>(std::make_unique<Impl>(r, s, contentDir));
+}
+
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Renderer* renderer, const std::string& contentDir) {
+    return std::make_unique<Renderer>(std::make_unique<Impl>(renderer, nullptr, contentDir));
+}
+
+Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+Renderer::~Renderer() = default;
+
+bool Renderer::Draw(Scene& scene, double now, bool skipIfUnchanged) {
+    return impl_->Draw(scene, now, skipIfUnchanged);
+}
+
+void Renderer::Invalidate() { impl_->invalid = true; }
+
+bool Renderer::SavePng(const std::string& path, std::string* error) const {
+    if (!impl_->surface) {
+        if (error) *error = "only an offscreen renderer saves to a file";
+        return false;
+    }
+    if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+        if (error) *error = std::string("cannot write ") + path + ": " + IMG_GetError();
+        return false;
+    }
+    return true;
+}
+
+Color Renderer::PixelAt(int x, int y) const {
+    SDL_Surface* s = impl_->surface;
+    if (!s || x < 0 || y < 0 || x >= s->w || y >= s->h) return {0, 0, 0, 1};
+    const Uint32 p = static_cast<const Uint32*>(s->pixels)[y * (s->pitch / 4) + x];
+    Uint8 r, g, b, a;
+    SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
+    return Color::Rgba8(r, g, b, a);
+}
+
+const RenderStats& Renderer::stats() const { return impl_->stats; }
+
+}  // namespace engine::sdl

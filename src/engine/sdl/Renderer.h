@@ -1,0 +1,58 @@
+// Draws a scene with SDL: the world, then the canvas. Owns the caches of rendered labels and
+// rasterised sprites. SDL stays inside the .cpp so the game can include this header.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/Math.h"
+#include "engine/Scene.h"
+
+struct SDL_Renderer;  // opaque here; only the .cpp files see SDL
+
+namespace engine::sdl {
+
+struct RenderStats {
+    uint64_t framesDrawn = 0;
+    uint64_t framesUnchanged = 0;    // skipped because they matched the previous frame
+    uint64_t labelsRendered = 0;     // text rasterised by SDL_ttf
+    uint64_t spritesRasterised = 0;  // SVGs rasterised by SDL_image
+    size_t labelsCached = 0;
+    size_t spritesCached = 0;
+};
+
+class Renderer {
+public:
+    struct Impl;
+
+    // Draws into a 32-bit offscreen surface with the software renderer; needs no display.
+    static std::unique_ptr<Renderer> Offscreen(int width, int height, const std::string& contentDir,
+                                               std::string* error);
+    // Draws with a window's renderer, which the caller keeps and destroys after this.
+    static std::unique_ptr<Renderer> ForWindow(SDL_Renderer* renderer, const std::string& contentDir);
+    explicit Renderer(std::unique_ptr<Impl> impl);
+    ~Renderer();
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    // Lays the canvas out and draws the frame. With `skipIfUnchanged`, a frame that would draw
+    // exactly what the last one drew is not drawn and false is returned. `now` (seconds, any
+    // origin) ages the caches: entries unused for `kCacheMaxAge` are dropped.
+    bool Draw(Scene& scene, double now, bool skipIfUnchanged = false);
+    // Makes the next Draw draw even if nothing changed (the window was exposed or resized).
+    void Invalidate();
+    // Offscreen renderers only.
+    bool SavePng(const std::string& path, std::string* error) const;
+    Color PixelAt(int x, int y) const;  // black outside the surface
+
+    const RenderStats& stats() const;
+    Impl& impl() { return *impl_; }
+
+    static constexpr double kCacheMaxAge = 10;
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl

@@ -1,0 +1,51 @@
+// The desktop front end: a window over the portrait canvas, the frame loop, input, sound and
+// screenshots. SDL stays inside the .cpp files; the game includes only this header.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/Scene.h"
+
+namespace engine::sdl {
+
+// Counters of a running window, readable from another thread (benchmarks, tests).
+struct WindowStats {
+    std::atomic<uint64_t> framesSimulated{0};
+    std::atomic<uint64_t> framesPresented{0};
+    std::atomic<bool> focused{false};
+};
+
+struct WindowOptions {
+    std::string title = "Bee Farm";
+    int width = 540;
+    int height = 960;
+    std::string contentDir;  // holds sprites/; empty: the folder given to SetContentDir
+    bool fullscreen = false;
+    bool vsync = true;
+    int fpsCap = 60;        // 0: no cap beyond vsync
+    bool sound = true;
+    int exitAfterFrames = 0;  // > 0: quits like a closed window after this many presented frames
+    WindowStats* stats = nullptr;
+    std::function<void(uint64_t framesPresented)> afterPresent;
+};
+
+// Runs the scene in a window until it is closed; returns the process exit status (0 after a
+// close, 1 when no window could be opened). The scene must have begun.
+int RunWindow(Scene& scene, const WindowOptions& options);
+
+// Renders the current frame at 1080 x 1920 to a PNG with the software renderer; needs no
+// display. False, with a message in *error, when it cannot.
+bool Screenshot(Scene& scene, const std::string& pngPath, std::string* error);
+
+// The content folder for sprites (default "content").
+void SetContentDir(std::string dir);
+const std::string& ContentDir();
+
+// Thread-safe requests to the running window, as if the player did them; false without one.
+bool PostQuit();
+bool PostFocus(bool focused);
+
+}  // namespace engine::sdl
