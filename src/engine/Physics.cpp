@@ -45,23 +45,20 @@ void Physics2D::Gather(Scene& scene) {
     triggers_.clear();
     bodies_.clear();
     belts_.clear();
-    for (auto& root : scene.roots()) GatherIn(*root, nullptr);
+    for (auto& root : scene.roots()) GatherIn(*root, kNoBody);
 }
 
 // One walk of the active tree per step: objects come and go all the time (bees, barrels), and a
-// walk can never hold on to one that was disabled or destroyed.
-void Physics2D::GatherIn(GameObject& o, Rigidbody* inherited) {
+// walk can never hold on to one that was disabled or destroyed. `body` indexes bodies_: the
+// nearest body at or above this object, which carries its colliders.
+void Physics2D::GatherIn(GameObject& o, size_t body) {
     if (!o.activeSelf()) return;
-    Rigidbody* body = inherited;
-    size_t firstBody = bodies_.size();
+    const size_t inherited = body;
     for (auto& comp : o.components()) {
         Component* c = comp.get();
         if (!c->enabled() || c->destroyed()) continue;
         if (auto* rb = dynamic_cast<Rigidbody*>(c)) {
-            if (body == inherited) {
-                body = rb;
-                firstBody = bodies_.size();
-            }
+            if (body == inherited) body = bodies_.size();  // the first body here wins
             bodies_.push_back({rb, nullptr});
         } else if (auto* belt = dynamic_cast<Belt*>(c)) {
             belts_.push_back(belt);
@@ -70,17 +67,13 @@ void Physics2D::GatherIn(GameObject& o, Rigidbody* inherited) {
     for (auto& comp : o.components()) {
         auto* col = dynamic_cast<Collider*>(comp.get());
         if (!col || !col->enabled() || col->destroyed()) continue;
-        if (body) {
-            // The body's entry is either on this object or somewhere before it in the list.
-            for (size_t i = body == inherited ? 0 : firstBody; i < bodies_.size(); ++i) {
-                if (bodies_[i].body == body) {
-                    if (!bodies_[i].firstCollider) bodies_[i].firstCollider = col;
-                    break;
-                }
-            }
+        Rigidbody* rb = nullptr;
+        if (body != kNoBody) {
+            rb = bodies_[body].body;
+            if (!bodies_[body].firstCollider) bodies_[body].firstCollider = col;
         }
         if (col->isTrigger) triggers_.push_back(colliders_.size());
-        colliders_.push_back({col, body});
+        colliders_.push_back({col, rb});
     }
     for (size_t i = 0; i < o.childCount(); ++i) GatherIn(o.child(i), body);
 }

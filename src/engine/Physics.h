@@ -5,6 +5,7 @@
 // a trigger is involved.
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/Scene.h"
@@ -60,7 +61,8 @@ private:
     };
 
     void Gather(Scene& scene);
-    void GatherIn(GameObject& o, Rigidbody* inherited);
+    static constexpr size_t kNoBody = SIZE_MAX;
+    void GatherIn(GameObject& o, size_t body);
     void CarryOnBelts(float step);
     void Integrate(float step);
     void FindContacts();
