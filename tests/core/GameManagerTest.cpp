@@ -1,0 +1,106 @@
+// GameManager: one tick's steps, batches and the per-frame countdown.
+#include <gtest/gtest.h>
+
+#include "core/GameData.h"
+#include "core/GameManager.h"
+#include "production/ProductData.h"
+#include "production/StatisticData.h"
+
+namespace {
+
+struct Ticks : ::testing::Test {
+    GameData g;
+    ProductData products;
+    StatisticData stats;
+    GameManager gm;
+    int raised = 0;
+
+    void SetUp() override {
+        gm._gameData = &g;
+        gm._productData = &products;
+        gm._statisticData = &stats;
+        products.ProductIdInSlott = 2;
+        GameManager::OnUpdateUiE.Subscribe(this, [this] { ++raised; });
+    }
+    void TearDown() override { GameManager::OnUpdateUiE.Unsubscribe(this); }
+};
+
+}  // namespace
+
+TEST_F(Ticks, BeeStepTestsTheCapBeforeAdding) {
+    struct Case {
+        double bees, cap, perTick;
+        double after1, after2;
+    };
+    const Case cases[] = {
+        {299, 300, 2, 301, 301},  // passes the cap once, then stops
+        {300, 300, 2, 300, 300},  // at the cap: nothing
+        {100, 300, 2, 102, 104},
+        {0, 0, 5, 0, 0},
+    };
+    for (const Case& c : cases) {
+        g = GameData{};
+        g.producedBees = c.bees;
+        g.MaxProduceBees = c.cap;
+        g.produceBeesPerTick = c.perTick;
+        gm.CalculatedProgressionPerTick(1);
+        EXPECT_EQ(g.producedBees, c.after1) << c.bees;
+        gm.CalculatedProgressionPerTick(1);
+        EXPECT_EQ(g.producedBees, c.after2) << c.bees;
+        EXPECT_EQ(g.producedBeesAllTimes, c.after2 - c.bees);
+    }
+}
+
+TEST_F(Ticks, BatchAddsEveryRateAndRaisesOnce) {
+    g.MoneyRatePerTick = 1;
+    g.HoneyRatePerTick = 0.5;
+    g.Money = 10;
+    g.ofllineEarnedMoney = 3;
+    gm.CalculatedProgressionPerTick(60);
+    EXPECT_EQ(raised, 1);
+    EXPECT_EQ(g.Money, 70);
+    EXPECT_EQ(g.ProducedMoneyPerProduct, 60);
+    EXPECT_EQ(g.ProducedMoneyAllTime, 60);
+    EXPECT_EQ(g.ofllineEarnedMoney, 63);
+    EXPECT_EQ(g.ProducedHoney, 30);
+    EXPECT_EQ(g.ProducedHoneyAllTimes, 30);
+    // The tick's honey goes to the product in production.
+    ASSERT_EQ(stats.honeyProductStatisticsList.size(), 1u);
+    EXPECT_EQ(stats.honeyProductStatisticsList[0].productid, 2);
+    EXPECT_EQ(stats.honeyProductStatisticsList[0].earned, 30);
+}
+
+TEST_F(Ticks, NoTicksNoEvent) {
+    g.MoneyRatePerTick = 1;
+    for (int n : {0, -1, -86400}) gm.CalculatedProgressionPerTick(n);
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(g.Money, 0);
+    EXPECT_TRUE(stats.honeyProductStatisticsList.empty());
+}
+
+TEST_F(Ticks, FrameClockRunsAtMostOneTickPerFrameAndDropsOvershoot) {
+    g.MoneyRatePerTick = 1;
+    // Frames of 3 s: the first only counts down, every later one runs exactly one tick.
+    gm.Update(3);
+    EXPECT_EQ(raised, 0);
+    gm.Update(3);
+    EXPECT_EQ(raised, 1);
+    gm.Update(3);
+    EXPECT_EQ(raised, 2);
+    EXPECT_EQ(g.Money, 2);
+}
+
+TEST_F(Ticks, FirstTickComesAboutOneSecondIntoSixtyFpsPlay) {
+    int frames = 0;
+    while (raised == 0 && frames < 200) {
+        gm.Update(1.0f / 60);
+        ++frames;
+    }
+    // 60 frames bring the countdown to about 0; the tick runs on the frame after it reaches 0.
+    EXPECT_GE(frames, 61);
+    EXPECT_LE(frames, 62);
+    // Ten seconds of frames give ten ticks, give or take the float countdown's last frame.
+    for (int i = 0; i < 600; ++i) gm.Update(1.0f / 60);
+    EXPECT_GE(raised, 10);
+    EXPECT_LE(raised, 11);
+}
