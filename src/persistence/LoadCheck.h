@@ -1,0 +1,23 @@
+// One load of arbitrary bytes, as the fuzzer and the corpus replay run it: the text either
+// reads, and then survives a write and a second read unchanged, or it is refused with a reason.
+#pragma once
+
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "persistence/SaveFormat.h"
+
+namespace persistence {
+
+// Returns true when the text was read. Aborts when a read state does not write back the same.
+inline bool CheckLoadOf(std::string_view bytes) {
+    ParseResult first = ParseSavingData(bytes);
+    if (!first.data) return false;
+    const std::string written = SerializeSavingData(*first.data);
+    ParseResult again = ParseSavingData(written);
+    if (!again.data || SerializeSavingData(*again.data) != written) std::abort();
+    return true;
+}
+
+}  // namespace persistence
