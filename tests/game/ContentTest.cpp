@@ -1,0 +1,114 @@
+// The content loader: the shipped file loads, and bad content is refused with a message that
+// names the entry.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "game/Content.h"
+#include "game/GameContext.h"
+
+using nlohmann::json;
+
+namespace {
+json ShippedContent() {
+    std::ifstream in(game::DefaultContentFile());
+    return json::parse(in);
+}
+}  // namespace
+
+TEST(Content, ShippedFarmLoadsWithTheExpectedCatalogues) {
+    game::GameContext c;
+    std::string error;
+    ASSERT_TRUE(game::LoadGameContext(c, game::DefaultContentFile(), error)) << error;
+    EXPECT_EQ(c.content.honeyProducts.size(), 10u);
+    ASSERT_EQ(c.content.prestigeLevels.size(), 6u);
+    EXPECT_EQ(c.content.prestigeLevels.back().id, 5);
+    EXPECT_EQ(c.content.honeyPumps.front().id, 0);
+    EXPECT_EQ(c.content.beeStocks.front().anzahl, 0);
+    EXPECT_EQ(c.content.honeyProducts.front().preis, 0.3);  // the new game's price is product 1's
+    EXPECT_FALSE(c.CalculatorManagerList().empty());
+    for (const auto& g : c.generators) {
+        EXPECT_EQ(g->_gameData, &c.gameData);
+        EXPECT_EQ(g->NextBuildCostForOne, g->BaseCost) << g->name;
+    }
+    EXPECT_EQ(c.productData._gameData, &c.gameData);
+}
+
+TEST(Content, ShippedLocalesCoverEveryGeneratorTerm) {
+    game::Content content;
+    std::string error;
+    ASSERT_TRUE(game::LoadContent(game::DefaultContentFile(), content, error)) << error;
+    for (const char* lang : {"en", "de"}) {
+        std::ifstream in(game::DefaultContentFile().parent_path() / "locale" / (std::string(lang) + ".json"));
+        const json terms = json::parse(in);
+        for (const auto& e : content.generators) {
+            EXPECT_TRUE(terms.contains(e.locTitel)) << lang << " " << e.locTitel;
+            EXPECT_TRUE(terms.contains(e.locSubtitle)) << lang << " " << e.locSubtitle;
+        }
+    }
+}
+
+TEST(Content, BadContentIsRefusedNamingTheEntry) {
+    struct Case {
+        const char* what;
+        std::function<void(json&)> mutate;
+        const char* message;
+    };
+    auto gen = [](json& j, const char* name) -> json& {
+        for (auto& g : j["generators"]) {
+            if (g["name"] == name) return g;
+        }
+        throw std::runtime_error("no generator");
+    };
+    const Case cases[] = {
+        {"cost factor 1", [&](json& j) { gen(j, "BeeKeeper")["CostFactor"] = 1; },
+         "generator \"BeeKeeper\": CostFactor must not be 1"},
+        {"duplicate generator", [](json& j) { j["generators"][1]["name"] = j["generators"][0]["name"]; },
+         "generator \"BeeWorker\": the name is used twice"},
+        {"missing name", [](json& j) { j["generators"][2].erase("name"); }, "generators[2]: \"name\" is missing"},
+        {"missing field", [&](json& j) { gen(j, "GoldenJars").erase("BaseCost"); },
+         "generator \"GoldenJars\": \"BaseCost\" is missing"},
+        {"unknown type", [&](json& j) { gen(j, "SweetNectar")["generatorType"] = "Honey"; },
+         "generator \"SweetNectar\": unknown generatorType \"Honey\""},
+        {"unknown list", [&](json& j) { gen(j, "SweetNectar")["lists"] = {"Nowhere"}; },
+         "generator \"SweetNectar\": unknown calculator list Nowhere"},
+        {"negative maximum", [&](json& j) { gen(j, "BeeWorker")["OwnedMax"] = -1; },
+         "generator \"BeeWorker\": OwnedMax must not be negative"},
+        {"duplicate pump", [](json& j) { j["honeyPumps"][3]["id"] = 2; }, "honey pump id 2: the id is used twice"},
+        {"no empty pump", [](json& j) { j["honeyPumps"].erase(0); }, "honeyPumps: the entry with id 0 (empty slot) is missing"},
+        {"pump model without entry", [](json& j) { j["scene"]["pumpModels"].push_back("pump_9"); },
+         "pump model \"pump_9\" for pump id 7 has no entry in honeyPumps"},
+        {"pump without model", [](json& j) { j["scene"]["pumpModels"][3] = nullptr; }, "honey pump id 3 has no model"},
+        {"stock gap", [](json& j) { j["beeStocks"][2]["level"] = 7; }, "beeStocks: id 2 is missing"},
+        {"stock model without entry", [](json& j) { j["scene"]["stockModels"].push_back("stock_6"); },
+         "stock model \"stock_6\" for level 6 has no entry in beeStocks"},
+        {"stock without model", [](json& j) { j["scene"]["stockModels"].erase(5); }, "bee stock level 5 has no model"},
+        {"product gap", [](json& j) { j["honeyProducts"][4]["id"] = 11; }, "honeyProducts: id 5 is missing"},
+        {"duplicate product", [](json& j) { j["honeyProducts"][4]["id"] = 4; }, "honeyProducts: id 4 is used twice"},
+        {"prestige gap", [](json& j) { j["prestigeLevels"].erase(0); }, "prestigeLevels: id 0 is missing"},
+        {"too few pump positions", [](json& j) { j["scene"]["pumpSpawnPositions"].erase(7); },
+         "pumpSpawnPositions has 7 positions but the game can have 8 pump slots"},
+        {"unknown game field", [](json& j) { j["GameData"]["Honey"] = 1; }, "GameData: unknown field Honey"},
+        {"wrong game field type", [](json& j) { j["GameData"]["Silos"] = 1.5; }, "GameData: value \"1.5\" does not fit the field Silos"},
+        {"missing section", [](json& j) { j.erase("beeStocks"); }, "the section \"beeStocks\" is missing"},
+        {"wrong shape", [](json& j) { j["honeyProducts"][0] = 5; }, "honeyProducts[0]: must be an object"},
+    };
+    for (const Case& c : cases) {
+        json j = ShippedContent();
+        c.mutate(j);
+        game::Content out;
+        std::string error;
+        EXPECT_FALSE(game::ParseContent(j.dump(), out, error)) << c.what;
+        EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
+    }
+    game::Content out;
+    std::string error;
+    EXPECT_FALSE(game::ParseContent("{\"GameData\": ", out, error));
+    EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
+    EXPECT_FALSE(game::LoadContent("/nonexistent/farm.json", out, error));
+    EXPECT_NE(error.find("/nonexistent/farm.json"), std::string::npos) << error;
+}
