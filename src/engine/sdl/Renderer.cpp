@@ -258,11 +258,12 @@ struct Renderer::Impl {
             return Placeholder();
         }
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        SDL_Surface* s = rw ? IMG_LoadSizedSVG_RW(rw, view.w, view.h) : nullptr;
+        // Checked first: the rasteriser is only ever handed something that looks like SVG.
+        SDL_Surface* s = rw && IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, view.w, view.h) : nullptr;
         if (rw) SDL_RWclose(rw);
         ++stats.spritesRasterised;
         if (!s) {
-            Missing(name, std::string("cannot be read as SVG: ") + IMG_GetError());
+            Missing(name, "cannot be read as SVG");
             *isPlaceholder = true;
             return Placeholder();
         }

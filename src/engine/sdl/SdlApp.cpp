@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "engine/Feedback.h"
 #include "engine/Log.h"
 #include "engine/Pointer.h"
 #include "engine/sdl/Audio.h"
@@ -53,6 +54,7 @@ public:
 
     ~App() {
         g_windowId = 0;
+        if (Feedback* fb = scene_.platform().feedback; fb && audio_) fb->SetSoundSink(nullptr);
         renderer_.reset();
         audio_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
@@ -83,7 +85,10 @@ public:
             return false;
         }
         renderer_ = Renderer::ForWindow(sdlRenderer_, o_.contentDir.empty() ? g_contentDir : o_.contentDir);
-        if (o_.sound) audio_ = std::make_unique<Audio>();
+        if (o_.sound) {
+            audio_ = std::make_unique<Audio>();
+            if (Feedback* fb = scene_.platform().feedback) fb->SetSoundSink(&PlaySound);
+        }
         g_windowId = SDL_GetWindowID(window_);
         if (o_.stats) o_.stats->focused = true;
         return true;
