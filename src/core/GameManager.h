@@ -27,6 +27,7 @@ public:
 
 private:
     void Tick();
+    void RunTicks(int tiks);
 
     float TickLenght = 1;
     float TickLenghtTmp = 1;

@@ -1,6 +1,9 @@
 // GameManager: one tick's steps, batches and the per-frame countdown.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "production/ProductData.h"
@@ -103,4 +106,48 @@ TEST_F(Ticks, FirstTickComesAboutOneSecondIntoSixtyFpsPlay) {
     for (int i = 0; i < 600; ++i) gm.Update(1.0f / 60);
     EXPECT_GE(raised, 10);
     EXPECT_LE(raised, 11);
+}
+
+TEST(TickBatch, EqualsThatManySingleTicksBitForBit) {
+    struct Start {
+        double bees, cap, perTick, earned, lastMax;
+        bool hasRecord;
+    };
+    const Start starts[] = {
+        {0, 300, 0.1, 0, 0, false},       // a new product: the first tick creates the record
+        {290.05, 300, 0.7, 5, 50, true},  // crosses the cap inside the batch; lastMax overtaken late
+        {400, 300, 2, 0, 0, true},        // above the cap from the start
+    };
+    for (const Start& st : starts) {
+        auto make = [&](GameData& g, ProductData& p, StatisticData& s, GameManager& gm) {
+            g.producedBees = st.bees;
+            g.MaxProduceBees = st.cap;
+            g.produceBeesPerTick = st.perTick;
+            g.HoneyRatePerTick = 0.1;
+            g.MoneyRatePerTick = 1.0 / 3;
+            g.Money = 7.7;
+            p.ProductIdInSlott = 3;
+            s.honeyProductStatisticsList = {{1, 9, 9, 9}};
+            if (st.hasRecord) s.honeyProductStatisticsList.push_back({3, st.earned, st.lastMax, 100});
+            gm._gameData = &g;
+            gm._productData = &p;
+            gm._statisticData = &s;
+        };
+        GameData g1, g2;
+        ProductData p1, p2;
+        StatisticData s1, s2;
+        GameManager one, batch;
+        make(g1, p1, s1, one);
+        make(g2, p2, s2, batch);
+        for (int i = 0; i < 500; ++i) one.CalculatedProgressionPerTick(1);
+        batch.CalculatedProgressionPerTick(500);
+        const double fields[][2] = {
+            {g1.ProducedHoney, g2.ProducedHoney}, {g1.producedBees, g2.producedBees},
+            {g1.producedBeesAllTimes, g2.producedBeesAllTimes}, {g1.ProducedHoneyAllTimes, g2.ProducedHoneyAllTimes},
+            {g1.Money, g2.Money}, {g1.ProducedMoneyPerProduct, g2.ProducedMoneyPerProduct},
+            {g1.ProducedMoneyAllTime, g2.ProducedMoneyAllTime}, {g1.ofllineEarnedMoney, g2.ofllineEarnedMoney},
+        };
+        for (auto& f : fields) EXPECT_EQ(std::bit_cast<uint64_t>(f[0]), std::bit_cast<uint64_t>(f[1])) << st.bees;
+        EXPECT_EQ(s1.honeyProductStatisticsList, s2.honeyProductStatisticsList) << st.bees;
+    }
 }
