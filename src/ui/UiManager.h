@@ -1,0 +1,20 @@
+// UiManager: plays a feedback effect whenever a page fades in or out.
+#pragma once
+
+#include <optional>
+
+#include "engine/Feedback.h"
+#include "engine/GameObject.h"
+
+class UiManager : public engine::Component {
+public:
+    std::optional<engine::FeedbackEffect> OnPageOpenFeadBack;
+    std::optional<engine::FeedbackEffect> OnPageCloseFeadBack;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void PageOpened();
+    void PageClosed();
+};
