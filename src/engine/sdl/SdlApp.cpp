@@ -160,11 +160,10 @@ private:
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
-                    case SDL_WINDOWEVENT_MINIMIZED:
-                    case SDL_WINDOWEVENT_HIDDEN: minimized_ = true; break;
+                    // Shown and hidden are left out: some drivers flicker them while opening.
+                    case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
                     case SDL_WINDOWEVENT_RESTORED:
-                    case SDL_WINDOWEVENT_MAXIMIZED:
-                    case SDL_WINDOWEVENT_SHOWN: minimized_ = false; break;
+                    case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
                     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
                     default: renderer_->Invalidate(); break;  // exposed, resized, moved
                 }
