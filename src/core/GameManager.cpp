@@ -1,6 +1,18 @@
 #include "core/GameManager.h"
 
+#include <algorithm>
 #include <cassert>
+#include <charconv>
+#include <limits>
+#include <string>
+
+#include "core/OfflineProgressionPopUp.h"
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "persistence/PreferenceKeys.h"
+#include "ui/TimeWarpPanelUi.h"
 
 #include "core/GameData.h"
 #include "production/ProductData.h"
@@ -93,4 +105,65 @@ void GameManager::Update(float dt) {
         CalculatedProgressionPerTick(1);
     }
     TickLenghtTmp -= dt;
+}
+
+void GameManager::OnEnable() { TimeWarpPanelUi::OnBuyedTimeWarpE.Subscribe(this, &GameManager::Warping); }
+
+void GameManager::OnDisable() { TimeWarpPanelUi::OnBuyedTimeWarpE.Unsubscribe(this, &GameManager::Warping); }
+
+void GameManager::Start() { CalculateOfflineProgression(); }
+
+void GameManager::StoreLastTick() {
+    const engine::Platform& p = scene().platform();
+    if (!p.prefs || !p.clock) return;
+    p.prefs->SetString(PreferenceKeys::lastTick, std::to_string(p.clock->UtcNowTicks()));
+}
+
+void GameManager::OnApplicationFocus(bool focus) {
+    if (!focus) {
+        StoreLastTick();
+        engine::Log::Info("Focus: False");
+    } else {
+        engine::Log::Info("Focus: True");
+        CalculateOfflineProgression();
+    }
+}
+
+void GameManager::OnApplicationQuit() { StoreLastTick(); }
+
+void GameManager::CalculateOfflineProgression() {
+    const engine::Platform& p = scene().platform();
+    if (!p.prefs || !p.clock) return;
+    const std::string text = p.prefs->GetString(PreferenceKeys::lastTick);
+    int64_t stored = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), stored);
+    if (text.empty() || ec != std::errc() || end != text.data() + text.size() || stored <= 0) return;
+
+    GameData& g = *_gameData;
+    g.ofllineEarnedMoney = 0;
+    const int64_t now = p.clock->UtcNowTicks();
+    // A stored moment from far in the past or future must not overflow the difference.
+    int64_t elapsed;
+    if (__builtin_sub_overflow(now, stored, &elapsed)) elapsed = now > stored ? INT64_MAX : INT64_MIN;
+    // More seconds than a 32-bit count holds is more than any cap: clamp instead of wrapping.
+    const int64_t wholeSeconds = elapsed / engine::Clock::kTicksPerSecond;
+    const int seconds = static_cast<int>(std::clamp<int64_t>(wholeSeconds, std::numeric_limits<int>::min(),
+                                                             std::numeric_limits<int>::max()));
+    const double money = g.Money;
+    const double bees = g.producedBees;
+    const int cap = static_cast<int>(std::clamp<int64_t>(int64_t(g.Silos) * 7200, std::numeric_limits<int>::min(),
+                                                         std::numeric_limits<int>::max()));
+    CalculatedProgressionPerTick(std::min(seconds, cap));
+    if (elapsed < 610'000'000) return;
+    const double gained = g.Money - money;
+    if (gained > 0 && guiController) guiController->ShowOflineProgressionPopUp(gained, g.producedBees - bees);
+}
+
+void GameManager::Warping(int hours) {
+    GameData& g = *_gameData;
+    const double money = g.Money;
+    const double bees = g.producedBees;
+    const int64_t ticks = std::clamp<int64_t>(int64_t(hours) * 3600, 0, std::numeric_limits<int>::max());
+    CalculatedProgressionPerTick(static_cast<int>(ticks));
+    if (guiController) guiController->ShowOflineProgressionPopUp(g.Money - money, g.producedBees - bees);
 }

@@ -97,8 +97,9 @@ void Preferences::DeleteAll() {
 
 bool Preferences::Save() {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&doc, &key](const auto& v) { doc[key] = v; }, value);
+    for (const auto& entry : values_) {
+        const std::string& key = entry.first;
+        std::visit([&doc, &key](const auto& v) { doc[key] = v; }, entry.second);
     }
     std::string error;
     if (!WriteFileAtomic(file_, doc.dump(1, '\t', false, nlohmann::json::error_handler_t::replace), &error)) {

@@ -137,8 +137,14 @@ public:
             const GameObject* root = w.size() > 1 ? &Resolve(w[1], false) : nullptr;
             out_ << DumpTree(scene, root);
         } else if (cmd == "state") {
-            NeedArgs(w, 0, 0, "state");
-            out_ << StateJson(game_.context()) << "\n";
+            NeedArgs(w, 0, 1, "state [PATH]");
+            if (w.size() == 1) {
+                out_ << StateJson(game_.context()) << "\n";
+            } else {
+                std::string json, error;
+                if (!StateField(game_.context(), w[1], json, error)) throw CommandError{error};
+                out_ << json << "\n";
+            }
         } else if (cmd == "set") {
             NeedArgs(w, 2, 2, "set RECORD.FIELD VALUE");
             std::string error;

@@ -6,6 +6,7 @@
 #include "core/GameManager.h"
 #include "engine/Ui.h"
 #include "engine/World.h"
+#include "persistence/SaveManager.h"
 #include "production/BeestockCalculator.h"
 #include "production/HoneypumpCalculator.h"
 #include "world/HoneyPumpSlott3d.h"
@@ -39,13 +40,20 @@ GameObject& Positioned(GameObject& parent, std::string name, Vec2 p) {
 void BuildFarmScene(engine::Scene& scene, GameContext& context) {
     const FarmLayout& layout = context.content.layout;
 
-    // Until the save manager loads a file, every start is a new game.
-    context.ApplyNewGameValues();
-
     // The game's logic comes first in the tree: its components enable (and subscribe) before
     // the panels, and start in this order on the first frame. The pump calculator's first run
     // must come before the rate calculation's, or the new game's first slot stays without pump 1.
     GameObject& managers = scene.CreateObject("Managers");
+    // The save manager loads when it is enabled, so it comes first: everything after it wakes up
+    // on the restored records (or the new-game values).
+    auto& save = managers.AddChild("SaveManager").AddComponent<SaveManager>();
+    save._gameData = &context.gameData;
+    save._beestockData = &context.beestockData;
+    save._honeypumpData = &context.honeypumpData;
+    save._productData = &context.productData;
+    save._prestigeData = &context.prestigeData;
+    save._statisticData = &context.statisticData;
+    for (auto& g : context.generators) save._generatorListe.push_back(g.get());
     GameObject& world = scene.CreateObject("World");
     GameObject& cam = world.AddChild("Main Camera");
     cam.AddComponent<Camera>();

@@ -5,6 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "game/FarmScene.h"
+#include "persistence/SaveFileManager.h"
 
 namespace game {
 
@@ -62,9 +63,10 @@ bool Game::Init(std::string& error) {
     platform.feedback = &feedback_;
     scene_ = std::make_unique<engine::Scene>(platform);
 
+    if (!LoadGameContext(context_, options_.contentDir / "farm.json", error)) return false;
+    SaveFileManager::SetDataFolder(data_.root());
     BuildFarmScene(*scene_, context_);
     scene_->Begin();
-    (void)error;
     return true;
 }
 

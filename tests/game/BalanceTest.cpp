@@ -2,6 +2,8 @@
 // content and the real scene: tap whenever the button is ready, buy the cheapest useful offer.
 #include <gtest/gtest.h>
 
+#include "persistence/SaveFileManager.h"
+
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -29,6 +31,7 @@ Outcome Play(double seconds) {
     std::string error;
     EXPECT_TRUE(game::LoadGameContext(c, game::DefaultContentFile(), error)) << error;
     engine::Scene scene;
+    SaveFileManager::DeleteSaveFiles();
     game::BuildFarmScene(scene, c);
     scene.Begin();
 

@@ -2,6 +2,8 @@
 // and a clean tear-down.
 #include <gtest/gtest.h>
 
+#include "persistence/SaveFileManager.h"
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Event.h"
@@ -20,6 +22,7 @@ struct Farm : ::testing::Test {
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(game::LoadGameContext(c, game::DefaultContentFile(), error)) << error;
+        SaveFileManager::DeleteSaveFiles();  // a new game, whatever an earlier test saved
         scene = std::make_unique<engine::Scene>();
         game::BuildFarmScene(*scene, c);
         scene->Begin();

@@ -1,0 +1,32 @@
+// Every test program runs with its own throwaway data folder, so no test ever reads or writes
+// the player's real saves, preferences or log.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "persistence/SaveFileManager.h"
+
+namespace {
+
+class TestDataFolder : public ::testing::Environment {
+public:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("beefarm_tests_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir_);
+        ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+        SaveFileManager::SetDataFolder(dir_ / "beefarm");
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::remove_all(dir_, ec);
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+const auto* const registered = ::testing::AddGlobalTestEnvironment(new TestDataFolder);
+
+}  // namespace
