@@ -1,0 +1,80 @@
+// Kills a running game with SIGKILL at random moments while it saves, over and over: each time,
+// what is on disk must be a complete save.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <thread>
+
+#include "persistence/LoadCheck.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+TEST(CrashSafety, KilledWhileSavingTheNextStartFindsACompleteSave) {
+    const fs::path dir = fs::path(::testing::TempDir()) / ("crash_" + std::to_string(::getpid()));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    const fs::path script = dir / "script.txt";
+    // Five-second frames: the periodic save runs on every frame.
+    std::ofstream(script) << "frames 100000000 5\n";
+
+    std::mt19937 rng(20261222);
+    std::uniform_int_distribution<int> delayMs(30, 400);
+    // More trials on request: BEEFARM_CRASH_TRIALS=500.
+    const char* env = std::getenv("BEEFARM_CRASH_TRIALS");
+    const int kTrials = env ? std::max(1, std::atoi(env)) : 40;
+    int complete = 0, fromBackup = 0, lost = 0, noSaveYet = 0;
+    for (int trial = 0; trial < kTrials; ++trial) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            int devnull = ::open("/dev/null", O_WRONLY);
+            ::dup2(devnull, 1);
+            ::dup2(devnull, 2);
+            ::execl(BEEFARM_BINARY, BEEFARM_BINARY, "--headless", "--data-dir", dir.c_str(), "--script", script.c_str(),
+                    static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
+
+        const fs::path save = dir / "Saves" / "saveData";
+        if (!fs::exists(save)) {
+            ++noSaveYet;
+            continue;
+        }
+        if (persistence::CheckLoadOf(ReadAll(save))) {
+            ++complete;
+        } else if (persistence::CheckLoadOf(ReadAll(dir / "Saves" / "saveData.bak"))) {
+            ++fromBackup;
+        } else {
+            ++lost;
+        }
+    }
+    fs::remove_all(dir);
+    std::printf("crash trials: %d, complete saves: %d, backup needed: %d, lost: %d, killed before the first save: %d\n",
+                kTrials, complete, fromBackup, lost, noSaveYet);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(fromBackup, 0) << "an atomic replace never leaves a half-written save";
+    EXPECT_GT(complete, kTrials / 2);
+}
