@@ -1,0 +1,11 @@
+// PrestigeUpgradePopUp: the next-prestige upgrade popup with its comparison.
+// A shell until its own panel is built: the screen controller already calls its Init.
+#pragma once
+
+#include "engine/GameObject.h"
+
+class PrestigeUpgradePopUp : public engine::Component {
+public:
+    // Virtual so that tests can watch when the screen controller calls it.
+    virtual void Init() {}
+};
