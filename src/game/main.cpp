@@ -1,10 +1,12 @@
 // Bee Farm: the desktop game, or the headless driver with --headless.
 #include <CLI/CLI.hpp>
 
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
 #include "engine/Log.h"
+#include "engine/sdl/SdlApp.h"
 #include "game/Driver.h"
 #include "game/Game.h"
 
@@ -23,6 +25,11 @@ int main(int argc, char** argv) {
     CLI11_PARSE(app, argc, argv);
 
     game::GameOptions options;
+    // Screenshots render without a display.
+    if (headless || !screenshot.empty()) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
     if (!dataDir.empty()) options.dataDir = dataDir;
     options.seed = seed;
     options.fixedClock = headless;
@@ -34,15 +41,32 @@ int main(int argc, char** argv) {
         std::cerr << "beefarm: " << error << "\n";
         return 1;
     }
+    engine::sdl::SetContentDir(game::FindContentDir().string());
+    game::DriverHooks hooks;
+    hooks.screenshot = [](engine::Scene& scene, const std::string& path, std::string& err) {
+        return engine::sdl::Screenshot(scene, path, &err);
+    };
+    if (!screenshot.empty()) {
+        game.RunFrame(1.0 / 60.0);
+        std::string err;
+        if (!engine::sdl::Screenshot(game.scene(), screenshot, &err)) {
+            std::cerr << "beefarm: screenshot failed: " << err << "\n";
+            return 1;
+        }
+        return 0;
+    }
     if (headless) {
-        if (script.empty()) return game::RunScript(game, std::cin, std::cout, std::cerr);
+        if (script.empty()) return game::RunScript(game, std::cin, std::cout, std::cerr, hooks);
         std::ifstream in(script);
         if (!in) {
             std::cerr << "beefarm: cannot open script " << script << "\n";
             return 2;
         }
-        return game::RunScript(game, in, std::cout, std::cerr);
+        return game::RunScript(game, in, std::cout, std::cerr, hooks);
     }
-    std::cerr << "beefarm: the window front end is not built yet; use --headless\n";
-    return 1;
+    engine::sdl::WindowOptions window;
+    window.frame = [&game](float dt) { game.RunFrame(dt); };
+    window.focus = [&game](bool focused) { game.SetFocus(focused); };
+    window.quit = [&game] { game.Quit(); };
+    return engine::sdl::RunWindow(game.scene(), window);
 }
