@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "game/Game.h"
 #include "game/StateAccess.h"
+#include "ui/NumberFormatter.h"
 
 namespace game {
 
@@ -176,6 +177,13 @@ public:
             } else {
                 throw CommandError{"usage: setpref int|text KEY VALUE"};
             }
+        } else if (cmd == "format") {
+            NeedArgs(w, 2, 2, "format idle|number|sci VALUE");
+            auto value = ParseDriverNumber(w[2]);
+            if (!value) throw CommandError{"not a number for VALUE: " + w[2]};
+            auto text = FormatForDriver(w[1], *value);
+            if (!text) throw CommandError{"usage: format idle|number|sci VALUE"};
+            out_ << *text << "\n";
         } else if (cmd == "screenshot") {
             NeedArgs(w, 1, 1, "screenshot FILE");
             if (!hooks_.screenshot) throw CommandError{"screenshots are not available in this build"};
