@@ -1,0 +1,67 @@
+#include "ui/TopPannelUi.h"
+
+#include "core/GameData.h"
+#include "core/GameManager.h"
+#include "engine/Ui.h"
+#include "production/PrestigeData.h"
+#include "production/ProductData.h"
+#include "ui/NumberFormatter.h"
+#include "ui/PrestigePanelUi.h"
+#include "ui/ProduceButtonUi.h"
+#include "ui/ProductPanelUi.h"
+
+void TopPannelUi::OnEnable() {
+    GameManager::OnUpdateUiE.Subscribe(this, &TopPannelUi::ReciveUpdateUiE);
+    ProduceButtonUi::OnProduceButtonClickE.Subscribe(this, &TopPannelUi::ReciveUpdateUiE);
+    ProductPanelUi::OnChangeProductE.Subscribe(this, &TopPannelUi::UpdateProductSprite);
+    PrestigePanelUi::OnUpgradePrestigeE.Subscribe(this, &TopPannelUi::UpdateBeeSprite);
+}
+
+void TopPannelUi::OnDisable() {
+    GameManager::OnUpdateUiE.Unsubscribe(this, &TopPannelUi::ReciveUpdateUiE);
+    ProduceButtonUi::OnProduceButtonClickE.Unsubscribe(this, &TopPannelUi::ReciveUpdateUiE);
+    ProductPanelUi::OnChangeProductE.Unsubscribe(this, &TopPannelUi::UpdateProductSprite);
+    PrestigePanelUi::OnUpgradePrestigeE.Unsubscribe(this, &TopPannelUi::UpdateBeeSprite);
+}
+
+void TopPannelUi::Start() {
+    UpdateProductSprite();
+    ReciveUpdateUiE();
+    UpdateBeeSprite();
+}
+
+void TopPannelUi::ReciveUpdateUiE() {
+    if (!_gameData) return;
+    const GameData& g = *_gameData;
+    auto set = [](engine::Ref<engine::Text>& t, std::string s) {
+        if (engine::Text* text = t.Get()) text->text = std::move(s);
+    };
+    // The choice is made on the unrounded count: 999.5 bees show as "1000".
+    set(EmployeesTxt, g.producedBees < 1000 ? NumberFormatter::NumberOnly(g.producedBees) : NumberFormatter::IdleNumbers(g.producedBees));
+    set(MoneyTxt, NumberFormatter::IdleNumbers(g.Money));
+    set(MoneyPerSecondTxt, NumberFormatter::IdleNumbers(g.MoneyRatePerTick) + "/s.");
+    set(MineralsPerMinuteTxt, NumberFormatter::IdleNumbers(g.HoneyRatePerMinute));
+    set(DiamantenTxt, NumberFormatter::IdleNumbers(g.Diamonds));
+    set(DiamonPiggyBank, NumberFormatter::IdleNumbers(g.DiamondPiggyBank));
+}
+
+void TopPannelUi::UpdateProductSprite() {
+    if (!_productData) return;
+    for (const HoneyProduct& p : _productData->honeyProductList) {
+        if (p.id == _productData->ProductIdInSlott) {
+            if (engine::Image* img = HoneyproductImage.Get()) img->sprite = p.sprite;
+            return;
+        }
+    }
+}
+
+void TopPannelUi::UpdateBeeSprite() {
+    UpdateProductSprite();
+    if (!_prestigeData) return;
+    for (const PrestigeLevel& l : _prestigeData->prestigeLevelList) {
+        if (l.id == _prestigeData->prestigeIdInSlott) {
+            if (engine::Image* img = BeeImage.Get()) img->sprite = l.sprite;
+            return;
+        }
+    }
+}
