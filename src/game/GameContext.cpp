@@ -25,22 +25,6 @@ void GameContext::Init(Content loaded) {
     prestigeData.prestigeLevelList = content.prestigeLevels;
 }
 
-void GameContext::ApplyNewGameValues() {
-    GameData& g = gameData;
-    g.ProduceBeesTimeFactor = 3;
-    g.MaxProduceBees = 300;
-    g.MaxProduceHoneyPerMinute = 5000;
-    g.MoneyMultiplier = 1;
-    g.HoneyMultiplier = 1;
-    g.globalPriceReducer = 1;
-    g.PrestigFactor = 1;
-    g.Silos = 1;
-    g.PreisProHoney = 0.3;
-    g.Money = 0;
-    g.ProducedHoney = 0;
-    productData.ProductIdInSlott = 1;
-}
-
 Generator* GameContext::FindGenerator(std::string_view name) const {
     for (const auto& g : generators) {
         if (g->name == name) return g.get();

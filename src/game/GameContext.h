@@ -37,8 +37,6 @@ struct GameContext {
 
     // Fills the records from `content` (authored values) and wires their references.
     void Init(Content loaded);
-    // The values a game starts with when there is no save file.
-    void ApplyNewGameValues();
 
     IdleEngine::Generators::Generator* FindGenerator(std::string_view name) const;
     // The generators of one calculator's list, in authored order.
