@@ -24,7 +24,6 @@ namespace {
 
 constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-constexpr int kMaxRasterSize = 2048;  // larger sprites are drawn scaled up from this
 
 struct TextureDeleter {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
@@ -32,6 +31,7 @@ struct TextureDeleter {
 struct Texture {
     std::unique_ptr<SDL_Texture, TextureDeleter> texture;
     int w = 0, h = 0;
+    bool opaque = false;
     SDL_Texture* get() const { return texture.get(); }
 };
 
@@ -81,13 +81,15 @@ SDL_Rect Snap(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
-// Sprites are rasterised at the size they are drawn, rounded up to one of eight steps per
-// octave: a scale animation then reuses a handful of rasterisations instead of one per frame.
-int RasterSize(float pixels) {
-    const int n = std::max(1, static_cast<int>(std::ceil(pixels)));
-    if (n <= 32) return n;
+// Sprites are rasterised at the size they are drawn. A GPU scales for free, so there the size
+// is rounded up to one of eight steps per octave and a scale animation reuses a handful of
+// rasterisations; the software renderer scales slowly, so it gets the exact size and copies
+// the picture pixel for pixel.
+int RasterSize(float pixels, bool exact, int maxSize) {
+    const int n = std::clamp(static_cast<int>(std::lround(pixels)), 1, maxSize);
+    if (exact || n <= 32) return n;
     const double steps = std::ceil(8 * std::log2(n / 32.0) - 1e-9);
-    return std::min(kMaxRasterSize, static_cast<int>(std::ceil(32 * std::exp2(steps / 8))));
+    return std::min(maxSize, static_cast<int>(std::ceil(32 * std::exp2(steps / 8))));
 }
 
 }  // namespace
@@ -96,6 +98,8 @@ struct Renderer::Impl {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* surface = nullptr;  // offscreen target, owned with the renderer
     bool ttf = false;
+    bool software = true;
+    int maxTexture = 4096;
     std::string contentDir;
     RenderStats stats;
 
@@ -112,9 +116,15 @@ struct Renderer::Impl {
     std::map<std::string, std::string, std::less<>> svgBytes;
     std::set<std::string, std::less<>> missing;  // logged once, drawn as the placeholder
     std::map<int, Texture> corners;
-    Texture placeholder;
+    std::map<int, Texture> placeholders;  // by squares across
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string dir) : renderer(r), surface(s), contentDir(std::move(dir)) {
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(renderer, &info) == 0) {
+            software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+            if (info.max_texture_width > 0) maxTexture = std::min(info.max_texture_width, info.max_texture_height);
+        }
+        maxTexture = std::min(maxTexture, 4096);
         ttf = TTF_Init() == 0;
         if (!ttf) Log::Errorf("SDL_ttf failed to start: {}; labels are not drawn", TTF_GetError());
         SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -124,7 +134,7 @@ struct Renderer::Impl {
         labels.clear();
         sprites.clear();
         corners.clear();
-        placeholder = {};
+        placeholders.clear();
         for (auto& [k, f] : fonts) TTF_CloseFont(f);
         fonts.clear();
         if (ttf) TTF_Quit();
@@ -134,18 +144,47 @@ struct Renderer::Impl {
         }
     }
 
+    // Fully opaque pictures are copied without blending, which is much cheaper in software.
+    static bool Opaque(SDL_Surface* s) {
+        if (!s->format->Amask) return true;
+        if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return false;
+        const Uint32 mask = s->format->Amask;
+        for (int y = 0; y < s->h; ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+            for (int x = 0; x < s->w; ++x) {
+                if ((row[x] & mask) != mask) return false;
+            }
+        }
+        return true;
+    }
+
     Texture MakeTexture(SDL_Surface* s) {
         Texture t;
         if (!s) return t;
+        if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+            // SDL_image hands out ABGR; the software target is ARGB, and a copy between the two
+            // takes the slow generic path every frame.
+            SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (converted) {
+                SDL_FreeSurface(s);
+                s = converted;
+            }
+        }
         t.texture.reset(SDL_CreateTextureFromSurface(renderer, s));
         t.w = s->w;
         t.h = s->h;
         if (t.texture) {
-            SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
+            t.opaque = Opaque(s);
+            SDL_SetTextureBlendMode(t.get(), t.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
         }
         SDL_FreeSurface(s);
         return t;
+    }
+
+    // An opaque picture drawn see-through needs blending after all.
+    static void BlendFor(const Texture& t, float alpha) {
+        if (t.opaque) SDL_SetTextureBlendMode(t.get(), alpha < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     }
 
     void SetClip(const Rect& r) {
@@ -226,21 +265,19 @@ struct Renderer::Impl {
         return &svgBytes.emplace(std::string(name), buf.str()).first->second;
     }
 
-    const Texture* Placeholder() {
-        if (!placeholder.get()) {
-            // Magenta and black squares: impossible to mistake for art.
-            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-            if (!s) return nullptr;
-            auto* px = static_cast<Uint32*>(s->pixels);
-            for (int y = 0; y < 4; ++y) {
-                for (int x = 0; x < 4; ++x) {
-                    px[y * (s->pitch / 4) + x] = ((x + y) % 2) ? 0xFF000000u : 0xFFFF00FFu;
-                }
-            }
-            placeholder = MakeTexture(s);
-            if (placeholder.get()) SDL_SetTextureScaleMode(placeholder.get(), SDL_ScaleModeNearest);
+    // Magenta and black squares of about 64 pixels: impossible to mistake for art.
+    const Texture* Placeholder(float w, float h) {
+        const int cells = std::clamp(static_cast<int>(std::lround(std::max(w, h) / 64)), 2, 32);
+        if (auto it = placeholders.find(cells); it != placeholders.end()) return &it->second;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, cells, cells, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!s) return nullptr;
+        auto* px = static_cast<Uint32*>(s->pixels);
+        for (int y = 0; y < cells; ++y) {
+            for (int x = 0; x < cells; ++x) px[y * (s->pitch / 4) + x] = ((x + y) % 2) ? 0xFF000000u : 0xFFFF00FFu;
         }
-        return &placeholder;
+        Texture& t = placeholders.emplace(cells, MakeTexture(s)).first->second;
+        if (t.get()) SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeNearest);
+        return &t;
     }
 
     // The sprite rasterised for a draw of about w x h pixels, or the placeholder.
@@ -248,14 +285,14 @@ struct Renderer::Impl {
         *isPlaceholder = false;
         if (missing.count(name)) {
             *isPlaceholder = true;
-            return Placeholder();
+            return Placeholder(w, h);
         }
-        const SpriteView view{name, RasterSize(w), RasterSize(h)};
+        const SpriteView view{name, RasterSize(w, software, maxTexture), RasterSize(h, software, maxTexture)};
         if (Texture* t = sprites.Find(view, now)) return t;
         const std::string* bytes = SvgBytes(name);
         if (!bytes) {
             *isPlaceholder = true;
-            return Placeholder();
+            return Placeholder(w, h);
         }
         SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
         // Checked first: the rasteriser is only ever handed something that looks like SVG.
@@ -265,13 +302,13 @@ struct Renderer::Impl {
         if (!s) {
             Missing(name, "cannot be read as SVG");
             *isPlaceholder = true;
-            return Placeholder();
+            return Placeholder(w, h);
         }
         Texture t = MakeTexture(s);
         if (!t.get()) {
             Missing(name, std::string("cannot become a texture: ") + SDL_GetError());
             *isPlaceholder = true;
-            return Placeholder();
+            return Placeholder(w, h);
         }
         return &sprites.Insert(SpriteKey{std::string(name), view.w, view.h}, std::move(t), now);
     }
@@ -295,18 +332,43 @@ struct Renderer::Impl {
             SDL_SetTextureColorMod(t->get(), Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
             SDL_SetTextureAlphaMod(t->get(), Byte(c.color.a));
         }
+        BlendFor(*t, isPlaceholder ? 1 : c.color.a);
         const Rect drawn{dst.x, dst.y, dst.w, dst.h};
         if (c.filled && c.fillMethod == FillMethod::Radial360) {
             Radial(drawn, c, t->get());
             return;
         }
-        if (c.filled) SetClip(Intersect(c.clip, FillPortion(drawn, c)));
+        const Rect clip = c.filled ? Intersect(c.clip, FillPortion(drawn, c)) : c.clip;
+        if (c.filled) SetClip(clip);
         const SDL_RendererFlip flip = c.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-        if (c.angle != 0 || flip != SDL_FLIP_NONE) {
+        if (c.angle != 0) {
             SDL_RenderCopyExF(renderer, t->get(), nullptr, &dst, c.angle, nullptr, flip);
-        } else {
-            SDL_RenderCopyF(renderer, t->get(), nullptr, &dst);
+            return;
         }
+        // Only the visible part is handed over: the software renderer scales the whole
+        // destination before clipping, which made a screen-filling ground cost 6 ms.
+        const Rect vis = Intersect(drawn, clip);
+        if (!(vis.w > 0) || !(vis.h > 0)) return;
+        SDL_Rect src{0, 0, t->w, t->h};
+        if (vis.w < drawn.w || vis.h < drawn.h) {
+            const float kx = t->w / drawn.w, ky = t->h / drawn.h;
+            float u0 = (vis.x - drawn.x) * kx, u1 = (vis.x + vis.w - drawn.x) * kx;
+            if (c.flipX) std::tie(u0, u1) = std::pair(t->w - u1, t->w - u0);
+            const float v0 = (vis.y - drawn.y) * ky, v1 = (vis.y + vis.h - drawn.y) * ky;
+            const int x0 = std::clamp(static_cast<int>(std::floor(u0)), 0, t->w);
+            const int x1 = std::clamp(static_cast<int>(std::ceil(u1)), 0, t->w);
+            const int y0 = std::clamp(static_cast<int>(std::floor(v0)), 0, t->h);
+            const int y1 = std::clamp(static_cast<int>(std::ceil(v1)), 0, t->h);
+            src = {x0, y0, x1 - x0, y1 - y0};
+            // Exactly where those whole texels land, so the picture does not shift.
+            dst.x = drawn.x + (c.flipX ? t->w - x1 : x0) / kx;
+            dst.y = drawn.y + y0 / ky;
+            dst.w = src.w / kx;
+            dst.h = src.h / ky;
+        }
+        // The software renderer's Ex path goes through temporary surfaces: only for mirroring.
+        if (flip != SDL_FLIP_NONE) SDL_RenderCopyExF(renderer, t->get(), &src, &dst, 0, nullptr, flip);
+        else SDL_RenderCopyF(renderer, t->get(), &src, &dst);
     }
 
     // --- Boxes --------------------------------------------------------------------------------
@@ -428,6 +490,25 @@ struct Renderer::Impl {
 
     // --- Frame --------------------------------------------------------------------------------
 
+    // Whether the first thing drawn (the ground, usually) paints every pixel of `area` opaquely,
+    // so clearing first would be wasted: that is a tenth of a software frame.
+    bool CoveredByFirst(const SDL_Rect& area, double now) {
+        if (lists[current].size() == 0) return false;
+        const DrawCmd& c = lists[current][0];
+        if (c.kind != DrawCmd::Kind::Sprite || c.filled || c.preserveAspect || c.angle != 0 || c.color.a < 1) return false;
+        const SDL_Rect clip = Snap(c.clip), dest = Snap(c.dest);
+        const bool contains = [](const SDL_Rect& outer, const SDL_Rect& inner) {
+            return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.w >= inner.x + inner.w &&
+                   outer.y + outer.h >= inner.y + inner.h;
+        }(dest, area);
+        if (!contains || clip.x > area.x || clip.y > area.y || clip.x + clip.w < area.x + area.w ||
+            clip.y + clip.h < area.y + area.h)
+            return false;
+        bool isPlaceholder = false;
+        const Texture* t = Sprite(c.name, c.dest.w, c.dest.h, now, &isPlaceholder);
+        return t && t->get() && t->opaque;
+    }
+
     bool Draw(Scene& scene, double now, bool skipIfUnchanged) {
         UiLayout::Apply(scene);
         int w = 0, h = 0;
@@ -444,12 +525,19 @@ struct Renderer::Impl {
 
         SDL_RenderSetClipRect(renderer, nullptr);
         lastClip = {-1, -1, -1, -1};
-        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-        SDL_RenderClear(renderer);
         // The canvas area shows a dark ground where nothing is drawn; the bars stay black.
         const SDL_Rect area = Snap(box.Area());
-        SDL_SetRenderDrawColor(renderer, 30, 34, 40, 255);
-        SDL_RenderFillRect(renderer, &area);
+        const bool bars = area.x > 0 || area.y > 0 || area.w < w || area.h < h;
+        if (bars || !CoveredByFirst(area, now)) {
+            SDL_SetRenderDrawColor(renderer, bars ? 0 : 30, bars ? 0 : 34, bars ? 0 : 40, 255);
+            SDL_RenderClear(renderer);
+        }
+        if (bars) {
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer, 30, 34, 40, 255);
+            SDL_RenderFillRect(renderer, &area);
+            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        }
 
         for (const DrawCmd& c : lists[current]) {
             SetClip(c.clip);

@@ -109,7 +109,9 @@ public:
                 continue;
             }
             const double now = Seconds();
-            scene_.Frame(static_cast<float>(now - last));
+            const float dt = static_cast<float>(now - last);
+            if (o_.frame) o_.frame(dt);
+            else scene_.Frame(dt);
             last = now;
             if (o_.stats) ++o_.stats->framesSimulated;
             if (renderer_->Draw(scene_, now, true)) {
@@ -129,7 +131,8 @@ public:
                 if (quit_) break;
             }
         }
-        scene_.ApplicationQuit();
+        if (o_.quit) o_.quit();
+        else scene_.ApplicationQuit();
         return 0;
     }
 
@@ -148,7 +151,8 @@ private:
         if (active == wasActive) return;
         if (o_.stats) o_.stats->focused = active;
         if (audio_) audio_->SetPaused(!active);
-        scene_.ApplicationFocus(active);
+        if (o_.focus) o_.focus(active);
+        else scene_.ApplicationFocus(active);
         if (active) renderer_->Invalidate();
     }
 

@@ -30,6 +30,11 @@ struct WindowOptions {
     int exitAfterFrames = 0;  // > 0: quits like a closed window after this many presented frames
     WindowStats* stats = nullptr;
     std::function<void(uint64_t framesPresented)> afterPresent;
+    // A game that wraps the scene's calls (its own clock, quit delivered once) replaces them
+    // here; unset, the loop calls scene.Frame, scene.ApplicationFocus and scene.ApplicationQuit.
+    std::function<void(float dt)> frame;
+    std::function<void(bool focused)> focus;
+    std::function<void()> quit;
 };
 
 // Runs the scene in a window until it is closed; returns the process exit status (0 after a
