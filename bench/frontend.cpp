@@ -295,13 +295,14 @@ void BM_StillFrame(benchmark::State& state) {
     g->RunFrame(1.0 / 60);
     r->Draw(g->scene(), 0);
     double now = 0;
+    const double c0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
     for (auto _ : state) {
         g->RunFrame(1.0 / 60);
         r->Draw(g->scene(), now += 1.0 / 60, true);
     }
+    const double perFrame = (CpuSeconds(CLOCK_THREAD_CPUTIME_ID) - c0) / static_cast<double>(state.iterations());
     state.counters["drawn"] = static_cast<double>(r->stats().framesDrawn);
-    state.counters["share_of_core_at_60Hz"] =
-        benchmark::Counter(60.0 * state.iterations(), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["share_of_core_at_60Hz"] = perFrame * 60;
 }
 BENCHMARK(BM_StillFrame)->Unit(benchmark::kMicrosecond);
 

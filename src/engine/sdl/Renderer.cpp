@@ -116,6 +116,14 @@ struct Renderer::Impl {
     std::map<std::string, std::string, std::less<>> svgBytes;
     std::set<std::string, std::less<>> missing;  // logged once, drawn as the placeholder
     std::map<int, Texture> corners;
+    // Progressive rasterising (windows only): the latest size of each sprite, the time spent
+    // this frame, and whether a stand-in was drawn so the next frame must draw again.
+    bool progressive = false;
+    std::map<std::string, SpriteKey, std::less<>> lastRaster;
+    double rasterSeconds = 0;
+    bool incomplete = false;
+    static constexpr double kRasterBudget = 0.008;
+    static constexpr int kQuickArea = 384 * 384;
     std::map<int, Texture> placeholders;  // by squares across
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string dir) : renderer(r), surface(s), contentDir(std::move(dir)) {
@@ -294,23 +302,48 @@ struct Renderer::Impl {
             *isPlaceholder = true;
             return Placeholder(w, h);
         }
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        if (progressive) {
+            // A window shows its first frame quickly and sharpens big pictures on later frames:
+            // a detailed ground takes a tenth of a second to rasterise at full size.
+            auto last = lastRaster.find(name);
+            Texture* previous = last != lastRaster.end() ? sprites.Find(last->second, now) : nullptr;
+            if (previous && rasterSeconds >= kRasterBudget) {
+                incomplete = true;
+                return previous;
+            }
+            if (!previous && view.w * view.h > kQuickArea) {
+                const SpriteView quick{name, std::max(1, view.w / 4), std::max(1, view.h / 4)};
+                if (const Texture* t = Rasterise(*bytes, quick, now)) {
+                    incomplete = true;
+                    return t;
+                }
+            }
+        }
+        if (const Texture* t = Rasterise(*bytes, view, now)) return t;
+        *isPlaceholder = true;
+        return Placeholder(w, h);
+    }
+
+    const Texture* Rasterise(const std::string& bytes, const SpriteView& view, double now) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         // Checked first: the rasteriser is only ever handed something that looks like SVG.
         SDL_Surface* s = rw && IMG_isSVG(rw) ? IMG_LoadSizedSVG_RW(rw, view.w, view.h) : nullptr;
         if (rw) SDL_RWclose(rw);
         ++stats.spritesRasterised;
         if (!s) {
-            Missing(name, "cannot be read as SVG");
-            *isPlaceholder = true;
-            return Placeholder(w, h);
+            Missing(view.name, "cannot be read as SVG");
+            return nullptr;
         }
         Texture t = MakeTexture(s);
+        rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
         if (!t.get()) {
-            Missing(name, std::string("cannot become a texture: ") + SDL_GetError());
-            *isPlaceholder = true;
-            return Placeholder(w, h);
+            Missing(view.name, std::string("cannot become a texture: ") + SDL_GetError());
+            return nullptr;
         }
-        return &sprites.Insert(SpriteKey{std::string(name), view.w, view.h}, std::move(t), now);
+        SpriteKey key{std::string(view.name), view.w, view.h};
+        lastRaster.insert_or_assign(std::string(view.name), key);
+        return &sprites.Insert(std::move(key), std::move(t), now);
     }
 
     void DrawSprite(const DrawCmd& c, double now) {
@@ -522,6 +555,8 @@ struct Renderer::Impl {
         }
         current = 1 - current;
         invalid = false;
+        rasterSeconds = 0;
+        incomplete = false;
 
         SDL_RenderSetClipRect(renderer, nullptr);
         lastClip = {-1, -1, -1, -1};
@@ -555,6 +590,7 @@ struct Renderer::Impl {
             labels.Evict(now, kCacheMaxAge);
             sprites.Evict(now, kCacheMaxAge);
         }
+        if (incomplete) invalid = true;
         ++stats.framesDrawn;
         stats.labelsCached = labels.size();
         stats.spritesCached = sprites.size();
@@ -575,7 +611,9 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, const std::
 }
 
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Renderer* renderer, const std::string& contentDir) {
-    return std::make_unique<Renderer>(std::make_unique<Impl>(renderer, nullptr, contentDir));
+    auto impl = std::make_unique<Impl>(renderer, nullptr, contentDir);
+    impl->progressive = true;
+    return std::make_unique<Renderer>(std::move(impl));
 }
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
