@@ -1,5 +1,5 @@
 // Every test program runs with its own throwaway data folder, so no test ever reads or writes
-// the player's real saves, preferences or log.
+// the player's real saves, preferences or log, and with SDL's dummy video and audio drivers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -26,6 +26,13 @@ public:
 private:
     std::filesystem::path dir_;
 };
+
+// Before main: SDL reads the drivers when it starts, which may be during static set-up.
+const bool driversSet = [] {
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    return true;
+}();
 
 const auto* const registered = ::testing::AddGlobalTestEnvironment(new TestDataFolder);
 
