@@ -143,9 +143,6 @@ Button& MakeButton(GameObject& o, Color c, std::string label, float fontSize, st
 void Header(GameObject& panel, const std::string& title, float width, std::function<void()> onClose) {
     GameObject& strip = Box(panel, "Header", {0, 0}, {width, 130});
     Fill(strip, colors::honey, 48);
-    GameObject& comb = Box(strip, "Honeycomb", {width - 250, 0}, {130, 130});
-    Fill(comb, colors::white).sprite = "ui_honeycomb";
-    comb.GetComponent<Image>()->raycastTarget = false;
     Write(Box(panel, "TitleTxt", {40, 18}, {width - 200, 96}), title, 60, colors::ink, TextAlign::Left, true);
     if (onClose) {
         GameObject& close = Box(panel, "CloseButton", {width - 120, 20}, {90, 90});
@@ -304,7 +301,7 @@ void BuildBottomMenu(GameObject& canvas, GuiController& gui) {
         auto open = e.open;
         MakeButton(b, colors::honey, "", 30, [g, open] { open(*g); });
         Icon(b, "Icon", e.sprite, {(w - 16 - 104) / 2, 14}, 104);
-        Write(Box(b, "Label", {0, 124}, {w - 16, 56}), e.label, 30, colors::ink, TextAlign::Center, true);
+        Write(Box(b, "Label", {0, 124}, {w - 16, 56}), e.label, 28, colors::ink, TextAlign::Center, true);
     }
 }
 
@@ -385,8 +382,8 @@ void BuildPages(GameObject& canvas, GameContext& context, GuiController& gui, ti
     GameObject& earnRow = Box(*silos.root, "EarningsRow", {60, 660}, {width - 120, 200});
     Fill(earnRow, colors::creamDeep, 40);
     Icon(earnRow, "Icon", "ui_clock", {30, 40}, 120);
-    silo.lbl_earnings = &Write(Box(*silos.root, "lbl_earnings", {220, 680}, {300, 160}), "2", 96, colors::ink, TextAlign::Right, true);
-    Write(Box(*silos.root, "EarningsLbl", {540, 680}, {width - 640, 160}), "hours of honey kept while you are away", 36, colors::inkSoft, TextAlign::Left).wrap = true;
+    silo.lbl_earnings = &Write(Box(*silos.root, "lbl_earnings", {230, 680}, {160, 160}), "2", 96, colors::ink, TextAlign::Center, true);
+    Write(Box(*silos.root, "EarningsLbl", {410, 680}, {width - 500, 160}), "hours of honey kept while you are away", 36, colors::inkSoft, TextAlign::Left).wrap = true;
     auto& max = Write(Box(*silos.root, "lbl_silosMax", {40, 900}, {width - 80, 120}), "Each silo keeps two more hours of offline earnings.", 36, colors::inkSoft);
     max.wrap = true;
     silo.lbl_silosMax = &max;
