@@ -64,7 +64,7 @@ TEST(Damping, BadRatiosGiveNumbersNotNaN) {
 }
 
 // A panel with a scaled child, built in a scene that is stepped in fixed frames.
-struct PanelFixture : ::testing::Test {
+struct SpringPanelFixture : ::testing::Test {
     engine::Scene scene;
     engine::GameObject* panel = nullptr;
     UiSystem::PopUpPanel* popUp = nullptr;
@@ -87,7 +87,7 @@ struct PanelFixture : ::testing::Test {
     }
 };
 
-TEST_F(PanelFixture, EntranceTable) {
+TEST_F(SpringPanelFixture, EntranceTable) {
     const float p[] = {0, 0.05f, 0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f};
     const float scale[] = {0, 0.5f, 1, 1.631f, 1.345f, 1, 0.897f, 0.944f, 1, 1.017f, 1.009f, 1};
     for (size_t i = 0; i < 12; ++i) EXPECT_NEAR(popUp->GetAppearValue(p[i]), scale[i], 5e-4f) << p[i];
@@ -96,9 +96,9 @@ TEST_F(PanelFixture, EntranceTable) {
     EXPECT_NEAR(popUp->GetAppearValue(0.1001f), 1.f, 2e-3f);
 }
 
-TEST_F(PanelFixture, InitializationHidesThePanel) { EXPECT_EQ(Scale(), 0.f); }
+TEST_F(SpringPanelFixture, InitializationHidesThePanel) { EXPECT_EQ(Scale(), 0.f); }
 
-TEST_F(PanelFixture, EntranceThenAutomaticExit) {
+TEST_F(SpringPanelFixture, EntranceThenAutomaticExit) {
     popUp->Show("");
     Run(0.01f);  // the zero delay takes one frame
     Run(0.1f);   // 0.1 s into the spring: p = 0.2, the peak
@@ -114,7 +114,7 @@ TEST_F(PanelFixture, EntranceThenAutomaticExit) {
     EXPECT_EQ(Scale(), 0.f);
 }
 
-TEST_F(PanelFixture, SecondShowRestartsEntranceAndPostponesExit) {
+TEST_F(SpringPanelFixture, SecondShowRestartsEntranceAndPostponesExit) {
     popUp->Show("");
     Run(0.1f);
     EXPECT_GT(Scale(), 0.f);
@@ -126,7 +126,7 @@ TEST_F(PanelFixture, SecondShowRestartsEntranceAndPostponesExit) {
     EXPECT_EQ(Scale(), 0.f);
 }
 
-TEST_F(PanelFixture, HideDuringEntrance) {
+TEST_F(SpringPanelFixture, HideDuringEntrance) {
     popUp->Show("");
     Run(0.1f);
     popUp->Hide();
@@ -138,7 +138,7 @@ TEST_F(PanelFixture, HideDuringEntrance) {
     EXPECT_EQ(Scale(), 0.f);
 }
 
-TEST_F(PanelFixture, HideAfterEntranceShrinksInAFifthOfASecond) {
+TEST_F(SpringPanelFixture, HideAfterEntranceShrinksInAFifthOfASecond) {
     popUp->_appearTime = 100;
     popUp->Show("");
     Run(0.6f);
