@@ -442,6 +442,7 @@ bool ParseContent(std::string_view text, Content& out, std::string& error) {
         error = fmt::format("unexpected content: {}", e.what());
         return false;
     }
+    if (!ReadAdsSettings(j, c.ads, error)) return false;
     out = std::move(c);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "core/GameData.h"
 #include "core/Generator.h"
 #include "engine/Math.h"
+#include "game/AdsSettings.h"
 #include "production/BeeStock.h"
 #include "production/HoneyProduct.h"
 #include "production/HoneyPump.h"
@@ -46,6 +47,7 @@ struct Content {
     std::vector<HoneyProduct> honeyProducts;
     std::vector<PrestigeLevel> prestigeLevels;
     FarmLayout layout;
+    AdsSettings ads;
 };
 
 // False with a message naming the offending entry when the text is not valid content.
