@@ -103,8 +103,8 @@ public:
             const long n = static_cast<long>(std::ceil(s * 60.0 - 1e-9));
             for (long i = 0; i < n; ++i) game_.RunFrame(1.0 / 60.0);
         } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
-            NeedArgs(w, 1, 1, "tap|press|release NAME");
-            GameObject& o = Resolve(w[1], cmd != "release");
+            NeedArgs(w, 1, 99, "tap|press|release NAME");
+            GameObject& o = Resolve(RestOfLine(line, 1), cmd != "release");
             Vec2 p = ScreenPoint(o);
             if (cmd == "press") {
                 pointer.Press(p);
@@ -125,17 +125,16 @@ public:
             for (int i = 1; i <= kSteps; ++i) pointer.Move(a + (b - a) * (float(i) / kSteps));
             pointer.Release(b);
         } else if (cmd == "text") {
-            NeedArgs(w, 1, 1, "text NAME");
-            GameObject& o = Resolve(w[1], false);
+            NeedArgs(w, 1, 99, "text NAME");
+            GameObject& o = Resolve(RestOfLine(line, 1), false);
             auto* t = o.GetComponent<engine::Text>();
-            if (!t) throw CommandError{"object " + w[1] + " has no text"};
+            if (!t) throw CommandError{"object " + RestOfLine(line, 1) + " has no text"};
             out_ << t->text << "\n";
         } else if (cmd == "active") {
-            NeedArgs(w, 1, 1, "active NAME");
-            out_ << (Resolve(w[1], false).activeInHierarchy() ? 1 : 0) << "\n";
+            NeedArgs(w, 1, 99, "active NAME");
+            out_ << (Resolve(RestOfLine(line, 1), false).activeInHierarchy() ? 1 : 0) << "\n";
         } else if (cmd == "tree") {
-            NeedArgs(w, 0, 1, "tree [NAME]");
-            const GameObject* root = w.size() > 1 ? &Resolve(w[1], false) : nullptr;
+            const GameObject* root = w.size() > 1 ? &Resolve(RestOfLine(line, 1), false) : nullptr;
             out_ << DumpTree(scene, root);
         } else if (cmd == "state") {
             NeedArgs(w, 0, 1, "state [PATH]");

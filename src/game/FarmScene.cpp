@@ -1,4 +1,5 @@
 #include "game/FarmScene.h"
+#include "game/CanvasScene.h"
 
 #include <fmt/format.h>
 
@@ -120,12 +121,7 @@ void BuildFarmScene(engine::Scene& scene, GameContext& context) {
     GameObject& canvas = scene.CreateObject("Canvas");
     canvas.AddComponent<RectTransform>();
     canvas.AddComponent<Canvas>();
-    GameObject& title = canvas.AddChild("TitleTxt");
-    title.AddComponent<RectTransform>().Place({0.5f, 0}, {0, 120}, {900, 120});
-    auto& t = title.AddComponent<Text>();
-    t.text = "Bee Farm";
-    t.fontSize = 80;
-    t.bold = true;
+    BuildCanvas(scene, context, canvas);
 }
 
 }  // namespace game

@@ -55,7 +55,8 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndEndWithStatusTwo) {
         {"frames 1 -0.5\n", "error: 1: DT must be a finite number of seconds >= 0\n"},
         {"focus 2\n", "error: 1: usage: focus 0|1\n"},
         {"setpref int k 1.5\n", "error: 1: VALUE is not a 32-bit whole number\n"},
-        {"tap World/Main Camera\n", "error: 1: usage: tap|press|release NAME\n"},
+        {"tap\n", "error: 1: usage: tap|press|release NAME\n"},
+        {"text World/No Such Thing\n", "error: 1: no object named World/No Such Thing\n"},
         {"text Ground\n", "error: 1: object Ground has no text\n"},
     };
     for (const Case& c : cases) {
@@ -69,18 +70,18 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndEndWithStatusTwo) {
 TEST_F(DriverFixture, NamesResolveByPathSuffixActiveFirst) {
     engine::Scene& scene = game->scene();
     auto& canvas = *scene.Find("Canvas");
-    auto& a = canvas.AddChild("Panel");
-    a.AddChild("Label").AddComponent<engine::Text>().text = "first";
-    auto& b = canvas.AddChild("Other");
-    b.AddChild("Label").AddComponent<engine::Text>().text = "second";
-    EXPECT_EQ(Run("text Label\ntext Other/Label\ntext Canvas/Panel/Label\n").out, "first\nsecond\nfirst\n");
+    auto& a = canvas.AddChild("ProbePanel");
+    a.AddChild("ProbeLabel").AddComponent<engine::Text>().text = "first";
+    auto& b = canvas.AddChild("ProbeOther");
+    b.AddChild("ProbeLabel").AddComponent<engine::Text>().text = "second";
+    EXPECT_EQ(Run("text ProbeLabel\ntext ProbeOther/ProbeLabel\ntext Canvas/ProbePanel/ProbeLabel\n").out, "first\nsecond\nfirst\n");
     a.SetActive(false);
-    EXPECT_EQ(Run("text Label\nactive Panel/Label\n").out, "second\n0\n");
+    EXPECT_EQ(Run("text ProbeLabel\nactive ProbePanel/ProbeLabel\n").out, "second\n0\n");
     b.SetActive(false);
-    EXPECT_EQ(Run("text Label\n").out, "first\n") << "inactive ones when nothing active fits";
-    Result r = Run("tap Label\n");
+    EXPECT_EQ(Run("text ProbeLabel\n").out, "first\n") << "inactive ones when nothing active fits";
+    Result r = Run("tap ProbeLabel\n");
     EXPECT_EQ(r.status, 2);
-    EXPECT_EQ(r.err, "error: 1: object Label is not active\n");
+    EXPECT_EQ(r.err, "error: 1: object ProbeLabel is not active\n");
 }
 
 TEST_F(DriverFixture, TheClockMovesOnlyWithFramesAndClockCommands) {
