@@ -183,6 +183,61 @@ bool ReadGenerators(const json& j, Content& c, std::string& error) {
     return true;
 }
 
+// Largest activation threshold among the named generators: the points that open the whole tier.
+int TierThreshold(const Content& c, const std::vector<std::string>& names) {
+    int points = 0;
+    for (const auto& e : c.generators) {
+        if (std::find(names.begin(), names.end(), e.generator.name) != names.end()) points = std::max(points, e.generator.PointsForActivate);
+    }
+    return points;
+}
+
+bool ReadTiers(const json* j, Content& c, std::string& error) {
+    if (!j) {
+        TierEntry all;
+        all.title = "tier_all";
+        for (const auto& e : c.generators) all.generators.push_back(e.generator.name);
+        all.PointsMax = TierThreshold(c, all.generators);
+        c.tiers.push_back(std::move(all));
+        return true;
+    }
+    if (!j->is_array()) {
+        error = "tiers: must be an array";
+        return false;
+    }
+    std::map<std::string, size_t> placed;  // generator name -> tier index
+    for (size_t i = 0; i < j->size(); ++i) {
+        EntryReader r((*j)[i], fmt::format("tiers[{}]", i), error);
+        TierEntry t;
+        t.title = r.String("title");
+        if (!r.ok()) return false;
+        r.SetWhere(fmt::format("tier \"{}\"", t.title));
+        const json* names = r.Find("generators");
+        if (r.ok() && (!names || !names->is_array() || names->empty())) return r.Fail("\"generators\" must be a non-empty array of generator names");
+        if (!r.ok()) return false;
+        for (const auto& n : *names) {
+            if (!n.is_string()) return r.Fail("\"generators\" must hold generator names");
+            const std::string name = n.get<std::string>();
+            const bool known = std::any_of(c.generators.begin(), c.generators.end(), [&](const GeneratorEntry& e) { return e.generator.name == name; });
+            if (!known) return r.Fail(fmt::format("unknown generator \"{}\"", name));
+            if (!placed.emplace(name, i).second) return r.Fail(fmt::format("generator \"{}\" already stands in another tier", name));
+            t.generators.push_back(name);
+        }
+        t.PointsMax = r.Int("PointsMax", false, TierThreshold(c, t.generators));
+        if (!r.ok()) return false;
+        if (t.PointsMax < 0) return r.Fail("PointsMax must not be negative");
+        c.tiers.push_back(std::move(t));
+    }
+    for (const auto& e : c.generators) {
+        // A generator without a tier would have no panel: it could never be bought.
+        if (!placed.count(e.generator.name)) {
+            error = fmt::format("generator \"{}\": stands in no tier", e.generator.name);
+            return false;
+        }
+    }
+    return true;
+}
+
 // Ids must be unique and run first..first+N-1 without gaps.
 bool CheckLadder(const std::vector<int>& ids, int first, const char* what, std::string& error) {
     if (ids.empty()) {
@@ -434,7 +489,7 @@ bool ParseContent(std::string_view text, Content& out, std::string& error) {
         if (!ReadGameData(j["GameData"], c.gameData, error) || !ReadGenerators(j["generators"], c, error) ||
             !ReadPumps(j["honeyPumps"], c, error) || !ReadStocks(j["beeStocks"], c, error) ||
             !ReadProducts(j["honeyProducts"], c, error) || !ReadPrestige(j["prestigeLevels"], c, error) ||
-            !ReadLayout(j["scene"], c, error)) {
+            !ReadLayout(j["scene"], c, error) || !ReadTiers(j.contains("tiers") ? &j["tiers"] : nullptr, c, error)) {
             return false;
         }
     } catch (const json::exception& e) {

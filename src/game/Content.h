@@ -28,6 +28,14 @@ struct GeneratorEntry {
     bool inBeestockCalculator = false;
 };
 
+// A group of generator panels on the development page: a localization term for its title, the
+// engineering points its header counts up to, and its generators by asset name, in panel order.
+struct TierEntry {
+    std::string title;
+    int PointsMax = 0;
+    std::vector<std::string> generators;
+};
+
 // Where the pump slots and bee stocks stand in the world, and what they look like.
 struct FarmLayout {
     std::vector<engine::Vec2> pumpSpawnPositions;  // slot i stands at position i
@@ -42,6 +50,9 @@ struct FarmLayout {
 struct Content {
     GameData gameData;  // authored values; a new game overrides some of them
     std::vector<GeneratorEntry> generators;
+    // Every generator stands in exactly one tier. Content without a "tiers" section gets one
+    // tier holding all generators in authored order.
+    std::vector<TierEntry> tiers;
     std::vector<HoneyPump> honeyPumps;
     std::vector<BeeStock> beeStocks;
     std::vector<HoneyProduct> honeyProducts;

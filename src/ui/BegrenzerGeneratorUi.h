@@ -1,12 +1,34 @@
-// BegrenzerGeneratorUi: the reduced generator panel; nothing listens to its purchase event.
-// Only its static event lives here so far; the component itself comes with its panel.
+// BegrenzerGeneratorUi: the reduced generator panel that shows a generator's total bonus.
+// It raises its own purchase event, which nothing listens to.
 #pragma once
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 
+namespace engine {
+class Button;
+class Text;
+}  // namespace engine
+namespace IdleEngine::Generators {
+class Generator;
+}
+class GameData;
+
 class BegrenzerGeneratorUi : public engine::Component {
 public:
     using UpdateGenerator = void();
     static inline engine::Event<> OnBuyGeneratorE{"BegrenzerGeneratorUi.OnBuyGeneratorE"};
+
+    GameData* _gameData = nullptr;
+    IdleEngine::Generators::Generator* generator = nullptr;
+    engine::Ref<engine::Button> UpdateButton;
+    engine::Ref<engine::Text> TotalRevenue;
+
+    void OnUpdateClick();
+    void ButtonsUpdateUi();
+    void ReciveUpdateUiE() { ButtonsUpdateUi(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
 };

@@ -1,12 +1,78 @@
-// GeneratorUi: the upgrade panel of one generator; raises OnBuyGeneratorE after every buy tap.
-// Only its static event lives here so far; the component itself comes with its panel.
+// GeneratorUi: the upgrade panel of one generator: title, price, owned count and bonus, bought
+// on a tap or again and again while the button is held. Raises OnBuyGeneratorE after every
+// buy tap, so the rates are recalculated before the panel redraws.
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "engine/Event.h"
+#include "engine/Feedback.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Button;
+class Image;
+class Slider;
+class Text;
+}  // namespace engine
+namespace IdleEngine::Generators {
+class Generator;
+}
+class GameData;
 
 class GeneratorUi : public engine::Component {
 public:
     using UpdateGenerator = void();
     static inline engine::Event<> OnBuyGeneratorE{"GeneratorUi.OnBuyGeneratorE"};
+
+    static constexpr float kHoldDelay = 0.4f;      // first repeated purchase after the press
+    static constexpr float kRepeatDelay = 0.125f;  // then one every this long
+
+    GameData* _gameData = nullptr;
+    IdleEngine::Generators::Generator* _generator = nullptr;
+    engine::Ref<engine::Text> titel;
+    engine::Ref<engine::Text> unterTitel;
+    engine::Ref<engine::Text> TotalRevenue;
+    engine::ObjectHandle maxTextPanel;
+    std::string locTitel;
+    std::string locSubtitle;
+    engine::Ref<engine::Image> image;
+    engine::ObjectHandle buttonPanel;
+    engine::Ref<engine::Button> UpdateButton;
+    engine::Ref<engine::Text> NextPrice;
+    engine::Ref<engine::Image> UpdateButtonImage;
+    engine::Ref<engine::Button> UpdateButtonD;
+    engine::Ref<engine::Text> NextPriceD;
+    engine::Ref<engine::Image> UpdateButtonImageD;
+    engine::ObjectHandle overlayGO;
+    engine::Ref<engine::Slider> SliderUpdater;
+    engine::Ref<engine::Text> SliderUpdaterText;
+    std::optional<engine::FeedbackEffect> feedbacks;
+
+    void OnUpdateClick();
+    void OnButtonHold();
+    void OnButtonUp();
+    void SliderUpdate();
+    void ButtonsUpdateUi();
+    void ReciveUpdateUiE();
+
+    bool isButtonDown() const { return buttonDown; }
+    static engine::Color DimmedColor() { return dimmedColor; }
+    static engine::Color NormalColor() { return normalColor; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    bool Ready();
+
+    bool buttonDown = false;
+    float ButtonSleepTime = 0;
+    bool warned_ = false;
+    static constexpr engine::Color dimmedColor{80 / 255.f, 80 / 255.f, 80 / 255.f, 138 / 255.f};
+    static constexpr engine::Color normalColor{1, 1, 1, 1};
 };

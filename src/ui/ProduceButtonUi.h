@@ -1,12 +1,59 @@
-// ProduceButtonUi: the bee production button; raises its event after an accepted tap.
-// Only its static event lives here so far; the component itself comes with its panel.
+// ProduceButtonUi: the bee production button. A tap makes a batch of bees, then the button dims
+// while its gauge fills for the cooldown; it raises its event after every accepted tap.
 #pragma once
 
+#include <optional>
+
 #include "engine/Event.h"
+#include "engine/Feedback.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+class GameData;
+class PrestigeData;
 
 class ProduceButtonUi : public engine::Component {
 public:
     using ProduceButtonClick = void();
     static inline engine::Event<> OnProduceButtonClickE{"ProduceButtonUi.OnProduceButtonClickE"};
+
+    GameData* _gameData = nullptr;
+    PrestigeData* _prestigeData = nullptr;
+    std::optional<engine::FeedbackEffect> feedback_OK;
+    std::optional<engine::FeedbackEffect> feedback_Error;
+
+    engine::Ref<engine::Text> AmoutPerClick;
+    engine::Ref<engine::Image> EmployeeImage;
+    engine::Ref<engine::Image> EmployeeImageBG;
+    engine::Ref<engine::Image> SliderImage;
+    float ProductionTime = 3;
+    float ProductionTimeTmp = 0;
+
+    // The button's tap action.
+    void ProduceEmployee();
+    void ProduceButtonActivate(bool activate);
+    void ResetSlider();
+    void ReciveUpdateUiE();
+    void CheckPrestigeImage();
+
+    bool buttonIsActive() const { return ButtonIsActive; }
+    static engine::Color DimmedColor() { return dimmedColor; }
+    static engine::Color NormalColor() { return normalColor; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update(float dt) override;
+
+private:
+    void Play(const std::optional<engine::FeedbackEffect>& effect);
+
+    bool ButtonIsActive = false;
+    static constexpr engine::Color dimmedColor{80 / 255.f, 80 / 255.f, 80 / 255.f, 138 / 255.f};
+    static constexpr engine::Color normalColor{1, 1, 1, 1};
 };

@@ -1,0 +1,32 @@
+#include "ui/BegrenzerGeneratorUi.h"
+
+#include "core/GameData.h"
+#include "core/GameManager.h"
+#include "core/Generator.h"
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "ui/NumberFormatter.h"
+
+void BegrenzerGeneratorUi::OnEnable() { GameManager::OnUpdateUiE.Subscribe(this, &BegrenzerGeneratorUi::ReciveUpdateUiE); }
+
+void BegrenzerGeneratorUi::OnDisable() { GameManager::OnUpdateUiE.Unsubscribe(this, &BegrenzerGeneratorUi::ReciveUpdateUiE); }
+
+void BegrenzerGeneratorUi::Start() {
+    // The reduced panel only reports; its purchase stays hidden.
+    if (engine::Button* b = UpdateButton.Get()) b->gameObject().SetActive(false);
+    if (!_gameData || !generator) engine::Log::Warnf("BegrenzerGeneratorUi on {}: no generator or game data", gameObject().Path());
+    ButtonsUpdateUi();
+}
+
+void BegrenzerGeneratorUi::ButtonsUpdateUi() {
+    if (!_gameData || !generator) return;
+    if (engine::Button* b = UpdateButton.Get()) b->interactable = generator->CanBuild(*_gameData);
+    if (engine::Text* t = TotalRevenue.Get()) t->text = "Total: +" + NumberFormatter::IdleNumbers(generator->TotalRevenue);
+}
+
+void BegrenzerGeneratorUi::OnUpdateClick() {
+    if (!_gameData || !generator) return;
+    generator->Buy(*_gameData);
+    if (OnBuyGeneratorE.HasSubscribers()) OnBuyGeneratorE.Raise();
+    ButtonsUpdateUi();
+}

@@ -1,0 +1,31 @@
+#include "ui/Tier.h"
+
+#include "core/GameData.h"
+#include "core/GameManager.h"
+#include "engine/Ui.h"
+#include "ui/GeneratorUi.h"
+
+void Tier::OnEnable() {
+    GameManager::OnUpdateUiE.Subscribe(this, &Tier::UpdateUi);
+    GeneratorUi::OnBuyGeneratorE.Subscribe(this, &Tier::UpdateUi);
+}
+
+void Tier::OnDisable() {
+    GameManager::OnUpdateUiE.Unsubscribe(this, &Tier::UpdateUi);
+    GeneratorUi::OnBuyGeneratorE.Unsubscribe(this, &Tier::UpdateUi);
+}
+
+void Tier::Start() {
+    if (engine::Text* t = TierTitle.Get()) t->text = title;
+    UpdateUi();
+}
+
+void Tier::UpdateUi() {
+    if (!_gameData) return;
+    if (_gameData->EngeenirigPoints >= PointsMax) {
+        if (engine::GameObject* p = PointsGo.Get()) p->SetActive(false);
+    }
+    if (engine::Text* t = EnginirigPoints.Get()) {
+        t->text = std::to_string(_gameData->EngeenirigPoints) + "/" + std::to_string(PointsMax);
+    }
+}
