@@ -13,7 +13,10 @@
 #include "ui/GuiController.h"
 #include "ui/HoneyPumoPage.h"
 #include "ui/HoneyUpgradePopUp.h"
+#include "game/AdBoosterPage.h"
+#include "game/DevelopmentPage.h"
 #include "ui/OfflinePopUp.h"
+#include "ui/RewardedAdsButton.h"
 #include "ui/PopUpPage.h"
 #include "ui/PopUpPanel.h"
 #include "ui/PrestigePage.h"
@@ -313,11 +316,11 @@ Ref<Text> StatRow(GameObject& page, const std::string& field, const std::string&
     return &Write(Box(page, field, {560, top}, {width - 640, 110}), "-", 44, colors::ink, TextAlign::Right, true);
 }
 
-void BuildPages(GameObject& canvas, GameContext& context, GuiController& gui, timer& clock) {
+void BuildPages(Scene& scene, GameObject& canvas, GameContext& context, GuiController& gui, timer& clock) {
     const float width = kCanvasWidth - 56;
 
     auto develop = Page(canvas, "EntwicklungsPanel", "Upgrades", "Hire bees, speed up the hives and raise the honey price.");
-    ListArea(*develop.root, 250);
+    BuildDevelopmentPage(scene, context, ListArea(*develop.root, 250));
     gui.EntwicklungsPanel = develop.root->handle();
 
     auto booster = Page(canvas, "BoosterPanel", "Boosters", "Spend diamonds to warp time, call speed cars or cut prices.");
@@ -336,7 +339,7 @@ void BuildPages(GameObject& canvas, GameContext& context, GuiController& gui, ti
     gui.reducerShopPage = reducers.root->handle();
 
     auto ads = Page(canvas, "AdBoosterPage", "Free Boosts", "Watch a short video for gold or diamonds.");
-    ListArea(*ads.root, 250);
+    BuildAdBoosterPage(scene, context, ListArea(*ads.root, 250));
     gui.AdBoosterPage = ads.root->handle();
 
     auto pumps = Page(canvas, "HoneyPumoPage", "Honey Pumps", "Every slot holds one pump. Better pumps move more honey.");
@@ -396,12 +399,12 @@ Button& WideButton(GameObject& panel, const std::string& name, const std::string
     return MakeButton(b, c, label, 52, std::move(onClick));
 }
 
-void BuildPopUps(GameObject& canvas, GameContext& context, GuiController& gui) {
+void BuildPopUps(Scene& scene, GameObject& canvas, GameContext& context, GuiController& gui) {
     GameData* data = &context.gameData;
     const float w = 900;
 
     {
-        auto p = PopUp(canvas, "OfflinePopUp", "Welcome back!", {w, 860}, false);
+        auto p = PopUp(canvas, "OfflinePopUp", "Welcome back!", {w, 1020}, false);
         auto& c = p.root->AddComponent<OfflinePopUp>();
         c.gameData = data;
         engine::FeedbackEffect fb;
@@ -412,7 +415,11 @@ void BuildPopUps(GameObject& canvas, GameContext& context, GuiController& gui) {
         c.Money = &AmountRow(*p.panel, "Money", "ui_coin", 270, w);
         c.Employee = &AmountRow(*p.panel, "Employee", "ui_bee", 420, w);
         OfflinePopUp* popUp = &c;
-        WideButton(*p.panel, "CollectButton", "Collect", colors::green, 640, w, [popUp] { popUp->Collect(); });
+        WideButton(*p.panel, "CollectButton", "Collect", colors::green, 620, w, [popUp] { popUp->Collect(); });
+        // Below the plain collect: watch a video for five times the amount.
+        if (RewardedAdsButton* five = AddFiveTimesButton(scene, context, c, *p.panel)) {
+            five->gameObject().rect()->Place({0.5f, 0}, {0, 800}, {w - 180, 140}, {0.5f, 0});
+        }
         gui.offlinePopUp = p.root->handle();
     }
     {
@@ -527,11 +534,16 @@ void BuildCanvas(engine::Scene& scene, GameContext& context, engine::GameObject&
     // Counts while the game runs; the statistics page shows it.
     auto& clock = Node(canvas, "timer").AddComponent<timer>();
 
-    // Drawing order is tree order: pages, the bars above them, popups above everything.
-    BuildPages(canvas, context, gui, clock);
+    // The ad glue first: the video buttons built below hand it their units to preload.
+    BuildAds(scene, context);
+
+    // Drawing order is tree order: the production button on the farm, the pages over it, the
+    // bars above them, popups above everything.
+    BuildProduceButton(scene, context, canvas);
+    BuildPages(scene, canvas, context, gui, clock);
     BuildBottomMenu(canvas, gui);
     BuildTopBar(canvas, context);
-    BuildPopUps(canvas, context, gui);
+    BuildPopUps(scene, canvas, context, gui);
 
     // The clock reports offline gains to the controller.
     if (GameObject* o = scene.Find("GameManager")) {

@@ -183,6 +183,19 @@ public:
             auto text = FormatForDriver(w[1], *value);
             if (!text) throw CommandError{"usage: format idle|number|sci VALUE"};
             out_ << *text << "\n";
+        } else if (cmd == "ad") {
+            NeedArgs(w, 1, 1, "ad complete|skip|fail");
+            engine::AdService::Outcome outcome;
+            if (w[1] == "complete") {
+                outcome = engine::AdService::Outcome::Complete;
+            } else if (w[1] == "skip") {
+                outcome = engine::AdService::Outcome::Skip;
+            } else if (w[1] == "fail") {
+                outcome = engine::AdService::Outcome::Fail;
+            } else {
+                throw CommandError{"usage: ad complete|skip|fail"};
+            }
+            if (!game_.ads().EndShowing(outcome)) throw CommandError{"no video is showing"};
         } else if (cmd == "screenshot") {
             NeedArgs(w, 1, 1, "screenshot FILE");
             if (!hooks_.screenshot) throw CommandError{"screenshots are not available in this build"};

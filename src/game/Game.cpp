@@ -61,6 +61,7 @@ bool Game::Init(std::string& error) {
     platform.keyValues = keyValues_.get();
     platform.localization = &localization_;
     platform.feedback = &feedback_;
+    platform.ads = &ads_;
     scene_ = std::make_unique<engine::Scene>(platform);
 
     if (!LoadGameContext(context_, options_.contentDir / "farm.json", error)) return false;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/AdService.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
 #include "engine/Feedback.h"
@@ -48,6 +49,7 @@ public:
     engine::Clock& clock() { return clock_; }
     engine::DataFolder& data() { return data_; }
     engine::Feedback& feedback() { return feedback_; }
+    engine::AdService& ads() { return ads_; }
     bool focused() const { return focused_; }
 
     // One frame of `dt` seconds. Unfocused, the game does not run; a fixed clock still moves.
@@ -66,6 +68,7 @@ private:
     std::unique_ptr<engine::KeyValueStore> keyValues_;
     engine::Localization localization_;
     engine::Feedback feedback_;
+    engine::AdService ads_;
     GameContext context_;
     std::unique_ptr<engine::Scene> scene_;
     // The fixed clock is start + seconds run, summed in double so that 60 frames of 1/60 s
