@@ -94,10 +94,11 @@ void BuildPanel(Scene& scene, GameContext& context, GameObject& list, const AdPa
     iconImg.raycastTarget = false;
 
     GameObject& title = Node(panel, "TitleTxt");
-    title.rect()->Place({0, 0.5f}, {240, -70}, {420, 70}, {0, 0.5f});
-    Write(title, Tr(scene, s.title), 46, kInk, TextAlign::Left, true);
+    // Clear of the video button, which starts 436 units further right.
+    title.rect()->Place({0, 0.5f}, {240, -70}, {430, 70}, {0, 0.5f});
+    Write(title, Tr(scene, s.title), 38, kInk, TextAlign::Left, true);
     GameObject& subtitle = Node(panel, "SubtitleTxt");
-    subtitle.rect()->Place({0, 0.5f}, {240, 0}, {420, 80}, {0, 0.5f});
+    subtitle.rect()->Place({0, 0.5f}, {240, 0}, {430, 80}, {0, 0.5f});
     Write(subtitle, Tr(scene, s.subtitle), 32, kInkSoft, TextAlign::Left).wrap = true;
     GameObject& vonBis = Node(panel, "vonBis");
     vonBis.rect()->Place({0, 0.5f}, {240, 80}, {300, 60}, {0, 0.5f});

@@ -44,7 +44,7 @@ struct Recorder : engine::AdsInitializationListener, engine::AdsLoadListener, en
     std::string last() const { return lines.empty() ? "" : lines.back(); }
 };
 
-struct ServiceFixture : ::testing::Test {
+struct AdServiceFixture : ::testing::Test {
     AdService ads;
     Recorder rec;
     std::unique_ptr<engine::Scene> scene;
@@ -88,7 +88,7 @@ struct ServiceFixture : ::testing::Test {
     void TapElement(const char* path) { Tap(Overlay(path)->rect()->CanvasRect().Center()); }
 };
 
-TEST_F(ServiceFixture, InitialisesAndLoadsAfterAShortMomentOfFrameTime) {
+TEST_F(AdServiceFixture, InitialisesAndLoadsAfterAShortMomentOfFrameTime) {
     ads.Initialize("1234567", true, &rec);
     ads.Load("Rewarded_Android", &rec);  // asked before the service is ready: waits for it
     ads.Load("Rewarded_Android", &rec);  // the same request again is folded into the first
@@ -109,7 +109,7 @@ TEST_F(ServiceFixture, InitialisesAndLoadsAfterAShortMomentOfFrameTime) {
     EXPECT_EQ(ads.ReadyCount("Rewarded_Android"), 2);
 }
 
-TEST_F(ServiceFixture, FailedInitialisationFailsEveryLoadAndShow) {
+TEST_F(AdServiceFixture, FailedInitialisationFailsEveryLoadAndShow) {
     struct Case {
         const char* what;
         std::string gameId;
@@ -143,7 +143,7 @@ TEST_F(ServiceFixture, FailedInitialisationFailsEveryLoadAndShow) {
     }
 }
 
-TEST_F(ServiceFixture, EachOutcomeReachesTheListenerAndUsesTheAdUp) {
+TEST_F(AdServiceFixture, EachOutcomeReachesTheListenerAndUsesTheAdUp) {
     struct Case {
         AdService::Outcome outcome;
         const char* expected;
@@ -172,7 +172,7 @@ TEST_F(ServiceFixture, EachOutcomeReachesTheListenerAndUsesTheAdUp) {
     }
 }
 
-TEST_F(ServiceFixture, ShowWithoutALoadedAdOrDuringAnotherFails) {
+TEST_F(AdServiceFixture, ShowWithoutALoadedAdOrDuringAnotherFails) {
     ads.Initialize("1234567", true, &rec);
     Run(0.5);
     ads.Show("Rewarded_Android", &rec);
@@ -192,7 +192,7 @@ TEST_F(ServiceFixture, ShowWithoutALoadedAdOrDuringAnotherFails) {
     EXPECT_EQ(ads.showingUnit(), "Rewarded_Android");
 }
 
-TEST_F(ServiceFixture, TheVideoCountsDownThenOffersCloseAndIgnoresTheGameBeneath) {
+TEST_F(AdServiceFixture, TheVideoCountsDownThenOffersCloseAndIgnoresTheGameBeneath) {
     ReadyWithOneAd();
     ads.Show("Rewarded_Android", &rec);
     // Its own canvas, last among the roots: drawn over the game and hit first.
@@ -224,7 +224,7 @@ TEST_F(ServiceFixture, TheVideoCountsDownThenOffersCloseAndIgnoresTheGameBeneath
     EXPECT_EQ(gameClicks, 1);
 }
 
-TEST_F(ServiceFixture, SkipEndsTheVideoAndARootMadeLaterStaysBeneath) {
+TEST_F(AdServiceFixture, SkipEndsTheVideoAndARootMadeLaterStaysBeneath) {
     ReadyWithOneAd();
     ads.Load("Rewarded_Android", &rec);
     Run(0.5);
@@ -239,7 +239,7 @@ TEST_F(ServiceFixture, SkipEndsTheVideoAndARootMadeLaterStaysBeneath) {
     EXPECT_EQ(scene->roots().back().get(), ads.overlay());
 }
 
-TEST_F(ServiceFixture, AListenerGoneBeforeItsCallIsSkipped) {
+TEST_F(AdServiceFixture, AListenerGoneBeforeItsCallIsSkipped) {
     auto gone = std::make_unique<Recorder>();
     ads.Initialize("1234567", true, gone.get());
     ads.Load("Rewarded_Android", gone.get());
@@ -253,7 +253,7 @@ TEST_F(ServiceFixture, AListenerGoneBeforeItsCallIsSkipped) {
     EXPECT_TRUE(ads.EndShowing(AdService::Outcome::Complete));
 }
 
-TEST_F(ServiceFixture, ASceneTornDownMidVideoLeavesTheServiceUsable) {
+TEST_F(AdServiceFixture, ASceneTornDownMidVideoLeavesTheServiceUsable) {
     ReadyWithOneAd();
     ads.Load("Rewarded_Android", &rec);
     Run(0.5);
@@ -268,7 +268,7 @@ TEST_F(ServiceFixture, ASceneTornDownMidVideoLeavesTheServiceUsable) {
     EXPECT_EQ(&ads.overlay()->scene(), scene.get());
 }
 
-TEST_F(ServiceFixture, BannerLoadsShowsHidesAndKeepsToItsAnchor) {
+TEST_F(AdServiceFixture, BannerLoadsShowsHidesAndKeepsToItsAnchor) {
     ads.Initialize("1234567", true, &rec);
     ads.LoadBanner("Banner_Android", &rec);
     ads.ShowBanner("Banner_Android", &rec);  // not loaded yet: nothing

@@ -11,6 +11,7 @@
 #include "engine/AdService.h"
 #include "engine/Clock.h"
 #include "engine/KeyValueStore.h"
+#include "engine/Localization.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/TempFolder.h"
@@ -30,6 +31,7 @@ struct AdScene {
     std::unique_ptr<engine::KeyValueStore> keyValues;
     std::unique_ptr<engine::AdService> service;
     std::function<void(engine::AdService&)> configure;
+    engine::Localization* localization = nullptr;
     GameData data;
     Builder builder;
     // Last: torn down before the services it uses.
@@ -69,6 +71,7 @@ struct AdScene {
         p.prefs = prefs.get();
         p.keyValues = keyValues.get();
         p.ads = service.get();
+        p.localization = localization;
         return p;
     }
 

@@ -16,7 +16,7 @@ namespace {
 using engine::Clock;
 using engine::GameObject;
 
-struct PanelFixture : ::testing::Test {
+struct RewardPanelFixture : ::testing::Test {
     adtest::AdScene s;
     RewardPannelUi* panel = nullptr;
     GameObject* overlay = nullptr;
@@ -78,7 +78,7 @@ TEST(RewardPannelUiText, TheCountdownReadsHoursMinutesAndSecondsWithoutLeadingZe
     for (const Case& c : cases) EXPECT_EQ(RewardPannelUi::TimerText(c.seconds), c.text) << c.seconds;
 }
 
-TEST_F(PanelFixture, ClicksCountToTheMaximumAndTheNextOneStartsTheDayLock) {
+TEST_F(RewardPanelFixture, ClicksCountToTheMaximumAndTheNextOneStartsTheDayLock) {
     Build();
     EXPECT_EQ(vonBis->text, "0/3");
     EXPECT_FALSE(overlay->activeSelf());
@@ -102,7 +102,7 @@ TEST_F(PanelFixture, ClicksCountToTheMaximumAndTheNextOneStartsTheDayLock) {
     EXPECT_TRUE(overlay->activeSelf());
 }
 
-TEST_F(PanelFixture, APanelsKeysCarryItsPosition) {
+TEST_F(RewardPanelFixture, APanelsKeysCarryItsPosition) {
     position = 3;
     Build();
     for (int i = 0; i < 4; ++i) panel->VideoButtonClick();
@@ -116,7 +116,7 @@ TEST_F(PanelFixture, APanelsKeysCarryItsPosition) {
     EXPECT_EQ(reread.LoadInt("AdsTimer3Counter"), 1);
 }
 
-TEST_F(PanelFixture, InitializeRestoresALockFromItsEndTime) {
+TEST_F(RewardPanelFixture, InitializeRestoresALockFromItsEndTime) {
     Build();
     panel->Initialize(LocalNow() - Clock::FromSeconds(5));
     EXPECT_FALSE(overlay->activeSelf());
@@ -136,7 +136,7 @@ TEST_F(PanelFixture, InitializeRestoresALockFromItsEndTime) {
     EXPECT_FALSE(panel->timerStarted);
 }
 
-TEST_F(PanelFixture, TheCountAndARunningLockSurviveARestart) {
+TEST_F(RewardPanelFixture, TheCountAndARunningLockSurviveARestart) {
     Build();
     panel->VideoButtonClick();
     panel->VideoButtonClick();
@@ -161,7 +161,7 @@ TEST_F(PanelFixture, TheCountAndARunningLockSurviveARestart) {
     EXPECT_FALSE(panel->timerStarted);
 }
 
-TEST_F(PanelFixture, DamagedStoredValuesAreBoundedWithALogLine) {
+TEST_F(RewardPanelFixture, DamagedStoredValuesAreBoundedWithALogLine) {
     engine::Log::StartCapture();
     Build();
     s.keyValues->SaveInt("AdsTimer0Counter", 99);
@@ -179,7 +179,7 @@ TEST_F(PanelFixture, DamagedStoredValuesAreBoundedWithALogLine) {
     engine::Log::StopCapture();
 }
 
-TEST_F(PanelFixture, AClosedPanelCatchesUpWithItsLockWhenShownAgain) {
+TEST_F(RewardPanelFixture, AClosedPanelCatchesUpWithItsLockWhenShownAgain) {
     Build();
     for (int i = 0; i < 4; ++i) panel->VideoButtonClick();
     GameObject& root = panel->gameObject();
@@ -190,7 +190,7 @@ TEST_F(PanelFixture, AClosedPanelCatchesUpWithItsLockWhenShownAgain) {
     EXPECT_NEAR(panel->currentTimer, 22 * 3600 - 2, 1);
 }
 
-TEST_F(PanelFixture, RemovedAdsShowTheSecondButton) {
+TEST_F(RewardPanelFixture, RemovedAdsShowTheSecondButton) {
     struct Case {
         bool stored;
         int value;

@@ -16,7 +16,7 @@ namespace {
 using engine::AdService;
 using engine::GameObject;
 
-struct AdsFixture : ::testing::Test {
+struct RewardedAdsFixture : ::testing::Test {
     std::unique_ptr<adtest::AdScene> s = std::make_unique<adtest::AdScene>();
     // A new launch: fresh stores, service and scene.
     void Fresh() {
@@ -68,7 +68,7 @@ struct AdsFixture : ::testing::Test {
     }
 };
 
-TEST_F(AdsFixture, InitialisationPreloadsTheThreeButtonsAndTheInterstitial) {
+TEST_F(RewardedAdsFixture, InitialisationPreloadsTheThreeButtonsAndTheInterstitial) {
     Build();
     EXPECT_FALSE(money->button()->interactable);  // not ready until its ad loads
     s->Run(1);
@@ -80,7 +80,7 @@ TEST_F(AdsFixture, InitialisationPreloadsTheThreeButtonsAndTheInterstitial) {
     EXPECT_TRUE(engine::Log::CapturedContains("Loading Interestial: Interstitial_Android"));
 }
 
-TEST_F(AdsFixture, OnIOSTheIOSIdentifiersAreUsed) {
+TEST_F(RewardedAdsFixture, OnIOSTheIOSIdentifiersAreUsed) {
     s->ads().runningOnIOS = true;
     Build();
     s->Run(1);
@@ -91,7 +91,7 @@ TEST_F(AdsFixture, OnIOSTheIOSIdentifiersAreUsed) {
     EXPECT_EQ(s->ads().ReadyCount("Rewarded_iOS"), 3);
 }
 
-TEST_F(AdsFixture, ACompletedVideoPaysItsReward) {
+TEST_F(RewardedAdsFixture, ACompletedVideoPaysItsReward) {
     struct Case {
         const char* what;
         RewardButtonType type;
@@ -142,7 +142,7 @@ TEST_F(AdsFixture, ACompletedVideoPaysItsReward) {
     }
 }
 
-TEST_F(AdsFixture, DiamondsArePaidOncePerCompletedVideoWithOneClickAction) {
+TEST_F(RewardedAdsFixture, DiamondsArePaidOncePerCompletedVideoWithOneClickAction) {
     Build();
     s->Run(1);
     for (int i = 0; i < 3; ++i) {
@@ -156,7 +156,7 @@ TEST_F(AdsFixture, DiamondsArePaidOncePerCompletedVideoWithOneClickAction) {
     EXPECT_EQ(diamonds->button()->onClick.SubscriberCount(), 1u);
 }
 
-TEST_F(AdsFixture, ASkippedOrFailedVideoPaysNothingAndTheButtonWaitsUntilShownAgain) {
+TEST_F(RewardedAdsFixture, ASkippedOrFailedVideoPaysNothingAndTheButtonWaitsUntilShownAgain) {
     struct Case {
         const char* what;
         AdService::Outcome outcome;
@@ -184,7 +184,7 @@ TEST_F(AdsFixture, ASkippedOrFailedVideoPaysNothingAndTheButtonWaitsUntilShownAg
     EXPECT_TRUE(engine::Log::CapturedContains("Error showing Ad Unit Rewarded_Android: VIDEO_PLAYER_ERROR - the video could not be played"));
 }
 
-TEST_F(AdsFixture, AnUndeterminedOrForeignCompletionIsIgnored) {
+TEST_F(RewardedAdsFixture, AnUndeterminedOrForeignCompletionIsIgnored) {
     Build();
     s->Run(1);
     Click(*money);
@@ -196,7 +196,7 @@ TEST_F(AdsFixture, AnUndeterminedOrForeignCompletionIsIgnored) {
     EXPECT_FALSE(money->button()->interactable);
 }
 
-TEST_F(AdsFixture, LoadFailuresAreLoggedAndLeaveTheButtonsDisabled) {
+TEST_F(RewardedAdsFixture, LoadFailuresAreLoggedAndLeaveTheButtonsDisabled) {
     s->ads().noFillUnits.insert("Rewarded_Android");
     Build();
     s->Run(1);
@@ -209,7 +209,7 @@ TEST_F(AdsFixture, LoadFailuresAreLoggedAndLeaveTheButtonsDisabled) {
     EXPECT_TRUE(engine::Log::CapturedContains("Ads initialization failed: INTERNAL_ERROR - simulated initialisation failure"));
 }
 
-TEST_F(AdsFixture, TheOfflinePopUpsLoadRequestIsTheButtonsLoad) {
+TEST_F(RewardedAdsFixture, TheOfflinePopUpsLoadRequestIsTheButtonsLoad) {
     Build();
     x5->LoadAdX5(123);  // before the service is ready: waits for it, folded with the preload
     s->Run(1);
@@ -217,7 +217,7 @@ TEST_F(AdsFixture, TheOfflinePopUpsLoadRequestIsTheButtonsLoad) {
     EXPECT_TRUE(x5->button()->IsInteractable());
 }
 
-TEST_F(AdsFixture, TheInterstitialShowsAndIsLoadedAgainAfterEveryShow) {
+TEST_F(RewardedAdsFixture, TheInterstitialShowsAndIsLoadedAgainAfterEveryShow) {
     Build();
     s->Run(1);
     interstitial->ShowAd();
@@ -240,7 +240,7 @@ TEST_F(AdsFixture, TheInterstitialShowsAndIsLoadedAgainAfterEveryShow) {
     EXPECT_EQ(s->ads().ReadyCount("Interstitial_Android"), 1);
 }
 
-TEST_F(AdsFixture, TheBannerShowsOnceLoadedAndHidesOnRequest) {
+TEST_F(RewardedAdsFixture, TheBannerShowsOnceLoadedAndHidesOnRequest) {
     bannerOnStart = true;
     Build();
     s->Run(1);
