@@ -74,7 +74,9 @@ std::string PrefText(const engine::Preferences& prefs, const std::string& key) {
 }
 
 // Where a tap on the object lands, in canvas units.
-Vec2 ScreenPoint(const GameObject& o) {
+Vec2 ScreenPoint(GameObject& o) {
+    // Lists may have grown since the last frame: lay them out before asking where things are.
+    engine::UiLayout::Apply(o.scene());
     if (engine::RectTransform* r = o.rect()) return r->CanvasRect().Center();
     if (engine::Camera* cam = engine::Camera::main()) return cam->WorldToScreen(engine::WorldPosition(o));
     throw CommandError{"object " + o.name() + " has no place on the screen"};

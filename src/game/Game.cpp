@@ -4,6 +4,7 @@
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/Ui.h"
 #include "game/FarmScene.h"
 #include "persistence/SaveFileManager.h"
 
@@ -66,6 +67,8 @@ bool Game::Init(std::string& error) {
 
     if (!LoadGameContext(context_, options_.contentDir / "farm.json", error)) return false;
     SaveFileManager::SetDataFolder(data_.root());
+    // Screen layouts are applied every frame, so what components read of rectangles is current.
+    scene_->System<engine::UiLayout>();
     BuildFarmScene(*scene_, context_);
     scene_->Begin();
     return true;
