@@ -400,7 +400,7 @@ void AdService::EnsureOverlay() {
     GameObject& video = Element(root, "Video");
     video.rect()->Stretch();
     auto& backdrop = video.AddComponent<Image>();
-    backdrop.color = Color::Rgba8(8, 8, 12, 235);
+    backdrop.color = Color::Rgba8(8, 8, 12, 245);  // the game shows through only faintly
     ui_.video = video.handle();
 
     GameObject& tag = Element(video, "AdLabel");
