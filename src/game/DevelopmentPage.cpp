@@ -36,7 +36,7 @@ const Color track = Color::Rgba8(232, 210, 160);
 const Color ink = Color::Rgba8(74, 42, 15);
 const Color inkSoft = Color::Rgba8(128, 86, 44);
 const Color white = Color::White();
-const Color lockShade = Color::Rgba8(62, 36, 16, 200);
+const Color lockShade = Color::Rgba8(62, 36, 16, 236);
 const Color gaugeTrack = Color::Rgba8(92, 54, 22, 120);
 const Color clear{0, 0, 0, 0};
 }  // namespace colors
@@ -94,7 +94,7 @@ float FitFont(const std::string& text, float width, float size, bool bold) {
 
 Text& Write(GameObject& o, std::string text, float size, Color c, TextAlign align = TextAlign::Left, bool bold = false) {
     auto& t = o.AddComponent<Text>();
-    t.fontSize = o.rect() ? FitFont(text, o.rect()->sizeDelta.x, size, bold) : size;
+    t.fontSize = o.rect() ? FitFont(text, o.rect()->Size().x, size, bold) : size;
     t.text = std::move(text);
     t.color = c;
     t.align = align;
@@ -143,9 +143,10 @@ Button& BuyButton(Scene& scene, GameObject& panel, const std::string& name, cons
     plateImage = &img;
     const Vec2 size = panel.rect()->sizeDelta;
     Write(Box(o, "BuyLabel", {0, 14}, {size.x, 40}), Translate(scene, "gen_buy"), 32, colors::white, TextAlign::Center, true);
-    Picture(Box(o, "Coin", {22, 66}, {52, 52}), coin);
-    GameObject& priceObj = Box(o, name == "UpdateButton" ? "NextPrice" : "NextPriceD", {80, 58}, {size.x - 96, 64});
-    price = &Write(priceObj, "-", 44, colors::white, TextAlign::Center, true);
+    // Room for ten characters of price ("888.888 Qa") at the price's size.
+    Picture(Box(o, "Coin", {16, 70}, {46, 46}), coin);
+    GameObject& priceObj = Box(o, name == "UpdateButton" ? "NextPrice" : "NextPriceD", {64, 60}, {size.x - 72, 64});
+    price = &Write(priceObj, "-", 36, colors::white, TextAlign::Center, true);
     return b;
 }
 
@@ -177,7 +178,7 @@ void GeneratorPanel(Scene& scene, GameContext& context, GameObject& list, Genera
     const float width = list.rect() ? list.rect()->Size().x : kCanvasWidth - 100;
     // Everything right of the icon; the buy button takes the lower right corner.
     const float textLeft = 214;
-    const float buttonW = 270, buttonH = 150;
+    const float buttonW = 300, buttonH = 150;
     const float textW = std::max(200.f, width - textLeft - buttonW - 40);
 
     GameObject& plate = Box(root, "IconPlate", {24, (kRowGenerator - 8 - 170) / 2}, {170, 170});
@@ -308,20 +309,22 @@ void BuildProduceButton(engine::Scene& /*scene*/, GameContext& context, engine::
     error.sound = "error";
     ui.feedback_Error = error;
 
+    // A ring sprite: the radial fill cuts the picture, so the gauge runs round the plate.
     GameObject& track = Node(root, "GaugeTrack");
     track.rect()->Stretch();
-    Fill(track, colors::gaugeTrack, kSize / 2);
+    Fill(track, colors::gaugeTrack).sprite = "dev_gauge_ring";
     GameObject& gauge = Node(root, "SliderImage");
     gauge.rect()->Stretch();
-    auto& fill = Fill(gauge, colors::honey, kSize / 2);
+    auto& fill = Fill(gauge, colors::honey);
+    fill.sprite = "dev_gauge_ring";
     fill.filled = true;
     fill.fillMethod = FillMethod::Radial360;
     fill.fillOrigin = 0;
     ui.SliderImage = &fill;
 
     GameObject& plate = Node(root, "EmployeeImageBG");
-    plate.rect()->Stretch(26, 26, 26, 26);
-    auto& plateImg = Fill(plate, colors::white, (kSize - 52) / 2);
+    plate.rect()->Stretch(34, 34, 34, 34);
+    auto& plateImg = Fill(plate, colors::white, (kSize - 68) / 2);
     plateImg.sprite = "dev_produce_plate";
     ui.EmployeeImageBG = &plateImg;
 

@@ -7,7 +7,10 @@
 #include "engine/Ui.h"
 #include "ui/NumberFormatter.h"
 
-void BegrenzerGeneratorUi::OnEnable() { GameManager::OnUpdateUiE.Subscribe(this, &BegrenzerGeneratorUi::ReciveUpdateUiE); }
+void BegrenzerGeneratorUi::OnEnable() {
+    GameManager::OnUpdateUiE.Subscribe(this, &BegrenzerGeneratorUi::ReciveUpdateUiE);
+    ButtonsUpdateUi();  // current at once when its page opens, not a step later
+}
 
 void BegrenzerGeneratorUi::OnDisable() { GameManager::OnUpdateUiE.Unsubscribe(this, &BegrenzerGeneratorUi::ReciveUpdateUiE); }
 

@@ -34,7 +34,11 @@ bool GeneratorUi::Ready() {
     return false;
 }
 
-void GeneratorUi::OnEnable() { GameManager::OnUpdateUiE.Subscribe(this, &GeneratorUi::ReciveUpdateUiE); }
+void GeneratorUi::OnEnable() {
+    GameManager::OnUpdateUiE.Subscribe(this, &GeneratorUi::ReciveUpdateUiE);
+    // A page opened again would show the state of its last refresh until the next step.
+    if (_gameData && _generator) ReciveUpdateUiE();
+}
 
 void GeneratorUi::OnDisable() {
     GameManager::OnUpdateUiE.Unsubscribe(this, &GeneratorUi::ReciveUpdateUiE);

@@ -9,7 +9,10 @@
 
 using IdleEngine::Generators::GeneratorType;
 
-void SummeryUi::OnEnable() { GameManager::OnUpdateUiE.Subscribe(this, &SummeryUi::ReciveUpdateUiE); }
+void SummeryUi::OnEnable() {
+    GameManager::OnUpdateUiE.Subscribe(this, &SummeryUi::ReciveUpdateUiE);
+    SliderUpdate();  // current at once when its page opens, not a step later
+}
 
 void SummeryUi::OnDisable() { GameManager::OnUpdateUiE.Unsubscribe(this, &SummeryUi::ReciveUpdateUiE); }
 

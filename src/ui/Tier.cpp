@@ -8,6 +8,7 @@
 void Tier::OnEnable() {
     GameManager::OnUpdateUiE.Subscribe(this, &Tier::UpdateUi);
     GeneratorUi::OnBuyGeneratorE.Subscribe(this, &Tier::UpdateUi);
+    UpdateUi();  // current at once when its page opens, not a step later
 }
 
 void Tier::OnDisable() {

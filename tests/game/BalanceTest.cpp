@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <vector>
 
 #include "core/Generator.h"
 #include "engine/Scene.h"
@@ -24,6 +25,7 @@ struct Outcome {
     double secondProductAt = -1;
     double moneyAt15Min = 0;
     int purchases = 0;
+    std::vector<double> tierOpenAt;  // seconds until the points of each tier were collected
 };
 
 Outcome Play(double seconds) {
@@ -41,6 +43,7 @@ Outcome Play(double seconds) {
     constexpr double kReaction = 0.25;  // a player taps a little after the button is ready
     double sinceTap = 1e9, sinceShop = 0;
     Outcome out;
+    out.tierOpenAt.assign(c.content.tiers.size(), -1);
     const auto frames = static_cast<long>(seconds / kDt);
     for (long f = 0; f < frames; ++f) {
         const double t = f * kDt;
@@ -85,6 +88,9 @@ Outcome Play(double seconds) {
             out.purchases += (best || stockSlot) ? 1 : 0;
         }
         if (out.secondProductAt < 0 && g.ProducedMoneyPerProduct >= secondPrice) out.secondProductAt = t;
+        for (size_t k = 0; k < out.tierOpenAt.size(); ++k) {
+            if (out.tierOpenAt[k] < 0 && g.EngeenirigPoints >= c.content.tiers[k].PointsMax) out.tierOpenAt[k] = t;
+        }
         if (f == static_cast<long>(900 / kDt)) out.moneyAt15Min = g.ProducedMoneyPerProduct;
     }
     return out;
@@ -101,4 +107,10 @@ TEST(Balance, FirstUpgradeWithinAMinuteSecondProductInAboutFifteen) {
     EXPECT_LE(o.firstPurchaseAt, 60);
     EXPECT_GE(o.secondProductAt, 12 * 60);
     EXPECT_LE(o.secondProductAt, 18 * 60);
+    // Every tier of the development page opens within the first product's run.
+    for (size_t k = 0; k < o.tierOpenAt.size(); ++k) {
+        std::printf("balance: tier %zu open at %.0f s\n", k, o.tierOpenAt[k]);
+        EXPECT_GE(o.tierOpenAt[k], 0) << "tier " << k;
+        EXPECT_LE(o.tierOpenAt[k], o.secondProductAt) << "tier " << k;
+    }
 }

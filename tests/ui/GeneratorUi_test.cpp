@@ -216,6 +216,17 @@ TEST_F(GeneratorUiTest, DiamondPanelShowsAndRefreshesItsPrice) {
     EXPECT_EQ(Get<Image>(button + "/UpdateButtonImageD").color, GeneratorUi::NormalColor());
 }
 
+TEST_F(GeneratorUiTest, ReopenedPageShowsTheCurrentStateAtOnce) {
+    BuildPanels();
+    Begin();
+    EXPECT_FALSE(Get<Button>(BuyButton("Cheap")).interactable);
+    page->SetActive(false);
+    g().Money = 10;  // earned while the page was closed; no simulation step since
+    page->SetActive(true);
+    EXPECT_TRUE(Get<Button>(BuyButton("Cheap")).interactable);
+    EXPECT_EQ(Tap(BuyButton("Cheap")), "UpdateButton");
+}
+
 TEST(GeneratorUiWithoutData, PanelStaysEmpty) {
     engine::Scene scene;
     auto& ui = scene.CreateObject("GeneratorUi").AddComponent<GeneratorUi>();
