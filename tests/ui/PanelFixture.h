@@ -54,7 +54,8 @@ struct PanelFixture : ::testing::Test {
 
     // Builds the canvas; `content` must hold every generator named in its tiers.
     void Build(game::Content content, bool withPage = true, bool withButton = true) {
-        localization.LoadLanguage("en", R"({"t_Cheap": "Cheap Bees", "s_Cheap": "+6 bees", "gen_locked": "Unlocks after {0} upgrades",
+        // A test that loaded the shipped texts keeps them.
+        if (!localization.HasLanguage("en")) localization.LoadLanguage("en", R"({"t_Cheap": "Cheap Bees", "s_Cheap": "+6 bees", "gen_locked": "Unlocks after {0} upgrades",
                                            "tier_one": "First Tier"})");
         context.Init(std::move(content));
         engine::Platform platform;
