@@ -30,8 +30,11 @@ void ProduceButtonUi::Start() {
     } else {
         ProductionTime = _gameData->ProduceBeesTimeFactor;
     }
-    ProduceButtonActivate(true);
-    if (engine::Image* s = SliderImage.Get()) s->fillAmount = 1;
+    // A tap made before this first frame keeps its cooldown.
+    if (ButtonIsActive) {
+        ProduceButtonActivate(true);
+        if (engine::Image* s = SliderImage.Get()) s->fillAmount = 1;
+    }
     // Plain number text until the first simulation step formats it.
     if (engine::Text* t = AmoutPerClick.Get()) t->text = fmt::format("+{}", _gameData ? _gameData->ProduceBeesPerClick : 1.0);
 }

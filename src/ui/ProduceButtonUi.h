@@ -53,7 +53,8 @@ public:
 private:
     void Play(const std::optional<engine::FeedbackEffect>& effect);
 
-    bool ButtonIsActive = false;
+    // Ready from the start, like its untinted pictures, so a tap before the first frame counts.
+    bool ButtonIsActive = true;
     static constexpr engine::Color dimmedColor{80 / 255.f, 80 / 255.f, 80 / 255.f, 138 / 255.f};
     static constexpr engine::Color normalColor{1, 1, 1, 1};
 };

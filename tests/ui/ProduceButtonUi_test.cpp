@@ -112,6 +112,15 @@ TEST_F(ProduceButtonTest, CooldownEndsOnTheFrameTheElapsedSumReachesIt) {
     }
 }
 
+TEST_F(ProduceButtonTest, ReadyBeforeItsFirstFrame) {
+    scene->Begin();  // built and enabled, no frame yet
+    ExpectTint(true);
+    Tap("ProduceButtonUi");
+    EXPECT_DOUBLE_EQ(g().producedBees, 1);
+    scene->Frame(1.f / 60);
+    ExpectTint(false);  // the first frame does not cut the cooldown short
+}
+
 TEST_F(ProduceButtonTest, ShorterCooldownTakesEffectAfterTheNextSimulationStep) {
     Begin();
     Tap("ProduceButtonUi");
