@@ -1,5 +1,7 @@
 #include "game/CanvasScene.h"
 
+#include "engine/Localization.h"
+
 #include <functional>
 #include <string>
 
@@ -112,9 +114,12 @@ Image& Fill(GameObject& o, Color c, float radius = 0) {
     return img;
 }
 
+// Fixed texts are written in English and looked up in the player's language; the English text
+// is the term, so a text without a translation shows as written.
 Text& Write(GameObject& o, std::string text, float size, Color c = colors::ink, TextAlign align = TextAlign::Center, bool bold = false) {
     auto& t = o.AddComponent<Text>();
-    t.text = std::move(text);
+    const engine::Localization* loc = o.scene().platform().localization;
+    t.text = loc && !text.empty() ? loc->Translate(text) : std::move(text);
     t.fontSize = size;
     t.color = c;
     t.align = align;
