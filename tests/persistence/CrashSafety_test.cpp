@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -36,7 +37,14 @@ TEST(CrashSafety, KilledWhileSavingTheNextStartFindsACompleteSave) {
     std::ofstream(script) << "frames 100000000 5\n";
 
     std::mt19937 rng(20261222);
-    std::uniform_int_distribution<int> delayMs(30, 400);
+    // Once a run is saving, it saves every frame: a kill a few milliseconds later lands in the
+    // middle of writing, renaming or flushing as often as not.
+    std::uniform_int_distribution<int> delayUs(0, 20000);
+    const fs::path save = dir / "Saves" / "saveData";
+    auto inode = [&save]() -> ino_t {
+        struct stat st {};
+        return ::stat(save.c_str(), &st) == 0 ? st.st_ino : 0;
+    };
     // More trials on request: BEEFARM_CRASH_TRIALS=500.
     const char* env = std::getenv("BEEFARM_CRASH_TRIALS");
     const int kTrials = env ? std::max(1, std::atoi(env)) : 40;
@@ -52,13 +60,19 @@ TEST(CrashSafety, KilledWhileSavingTheNextStartFindsACompleteSave) {
                     static_cast<char*>(nullptr));
             ::_exit(127);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(rng)));
+        // Wait until this run has replaced the file at least once (a slow start under the
+        // sanitizers must not turn into kills before the first save).
+        const ino_t before = inode();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (inode() == before && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(delayUs(rng)));
         ::kill(pid, SIGKILL);
         int status = 0;
         ::waitpid(pid, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the run ended before it was killed";
 
-        const fs::path save = dir / "Saves" / "saveData";
         if (!fs::exists(save)) {
             ++noSaveYet;
             continue;
@@ -76,5 +90,5 @@ TEST(CrashSafety, KilledWhileSavingTheNextStartFindsACompleteSave) {
                 kTrials, complete, fromBackup, lost, noSaveYet);
     EXPECT_EQ(lost, 0);
     EXPECT_EQ(fromBackup, 0) << "an atomic replace never leaves a half-written save";
-    EXPECT_GT(complete, kTrials / 2);
+    EXPECT_EQ(complete, kTrials);
 }
