@@ -121,11 +121,11 @@ void GeneratorUi::ButtonsUpdateUi() {
     const bool buyable = gen.CanBuild(g) && !locked;
     if (engine::Button* b = UpdateButton.Get()) b->interactable = buyable;
     if (engine::Button* b = UpdateButtonD.Get()) b->interactable = buyable;
-    if (engine::Image* i = UpdateButtonImage.Get()) i->color = buyable ? normalColor : dimmedColor;
-    if (engine::Image* i = UpdateButtonImageD.Get()) i->color = buyable ? normalColor : dimmedColor;
+    if (engine::Image* i = UpdateButtonImage.Get()) i->color = buyable ? ButtonTints::kNormal : ButtonTints::kDimmed;
+    if (engine::Image* i = UpdateButtonImageD.Get()) i->color = buyable ? ButtonTints::kNormal : ButtonTints::kDimmed;
     if (buyable) {
-        if (engine::Text* t = NextPrice.Get()) t->color = normalColor;
-        if (engine::Text* t = NextPriceD.Get()) t->color = normalColor;
+        if (engine::Text* t = NextPrice.Get()) t->color = ButtonTints::kNormal;
+        if (engine::Text* t = NextPriceD.Get()) t->color = ButtonTints::kNormal;
     }
 
     if (engine::Text* t = TotalRevenue.Get()) {

@@ -10,6 +10,7 @@
 #include "engine/Feedback.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "ui/ButtonTints.h"
 
 namespace engine {
 class Button;
@@ -59,8 +60,8 @@ public:
     void ReciveUpdateUiE();
 
     bool isButtonDown() const { return buttonDown; }
-    static engine::Color DimmedColor() { return dimmedColor; }
-    static engine::Color NormalColor() { return normalColor; }
+    static engine::Color DimmedColor() { return ButtonTints::kDimmed; }
+    static engine::Color NormalColor() { return ButtonTints::kNormal; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -73,6 +74,4 @@ private:
     bool buttonDown = false;
     float ButtonSleepTime = 0;
     bool warned_ = false;
-    static constexpr engine::Color dimmedColor{80 / 255.f, 80 / 255.f, 80 / 255.f, 138 / 255.f};
-    static constexpr engine::Color normalColor{1, 1, 1, 1};
 };

@@ -67,7 +67,7 @@ void ProduceButtonUi::ProduceEmployee() {
 
 void ProduceButtonUi::ProduceButtonActivate(bool activate) {
     ButtonIsActive = activate;
-    const engine::Color c = activate ? normalColor : dimmedColor;
+    const engine::Color c = activate ? ButtonTints::kNormal : ButtonTints::kDimmed;
     if (engine::Image* i = EmployeeImage.Get()) i->color = c;
     if (engine::Image* i = EmployeeImageBG.Get()) i->color = c;
 }

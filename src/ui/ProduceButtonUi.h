@@ -8,6 +8,7 @@
 #include "engine/Feedback.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "ui/ButtonTints.h"
 
 namespace engine {
 class Image;
@@ -42,8 +43,8 @@ public:
     void CheckPrestigeImage();
 
     bool buttonIsActive() const { return ButtonIsActive; }
-    static engine::Color DimmedColor() { return dimmedColor; }
-    static engine::Color NormalColor() { return normalColor; }
+    static engine::Color DimmedColor() { return ButtonTints::kDimmed; }
+    static engine::Color NormalColor() { return ButtonTints::kNormal; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -55,6 +56,4 @@ private:
 
     // Ready from the start, like its untinted pictures, so a tap before the first frame counts.
     bool ButtonIsActive = true;
-    static constexpr engine::Color dimmedColor{80 / 255.f, 80 / 255.f, 80 / 255.f, 138 / 255.f};
-    static constexpr engine::Color normalColor{1, 1, 1, 1};
 };
