@@ -3,11 +3,12 @@
 #include <fmt/format.h>
 
 #include "engine/AdService.h"
-#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
+#include "game/UiBuild.h"
 #include "ui/AdsInitializer.h"
 #include "ui/BannerAd.h"
+#include "ui/ButtonTints.h"
 #include "ui/InterstitialAd.h"
 #include "ui/OfflinePopUp.h"
 #include "ui/RewardPannelUi.h"
@@ -18,15 +19,7 @@ namespace game {
 namespace {
 
 using namespace engine;
-
-const Color kCard = Color::Rgba8(255, 250, 235);
-const Color kInk = Color::Rgba8(74, 42, 15);
-const Color kInkSoft = Color::Rgba8(128, 86, 44);
-const Color kGreen = Color::Rgba8(104, 178, 58);
-const Color kHoney = Color::Rgba8(246, 180, 44);
-const Color kLock = Color::Rgba8(60, 36, 14, 215);
-// The game's dimmed-button tint.
-const Color kDimmed = Color::Rgba8(80, 80, 80, 138);
+using namespace ui;
 
 // A video button looks dimmed while it has no ad to show.
 class InteractableTint : public Component {
@@ -37,76 +30,46 @@ public:
     void Update(float) override {
         Button* b = button.Get();
         Image* img = image.Get();
-        if (b && img) img->color = b->IsInteractable() ? normal : kDimmed;
+        if (b && img) img->color = b->IsInteractable() ? normal : ButtonTints::kDimmed;
     }
 };
 
-std::string Tr(Scene& scene, const std::string& term) {
-    const Localization* loc = scene.platform().localization;
-    return loc ? loc->Translate(term) : term;
-}
-
-GameObject& Node(GameObject& parent, const char* name) {
-    GameObject& o = parent.AddChild(name);
-    o.AddComponent<RectTransform>();
-    return o;
-}
-
-Text& Write(GameObject& o, std::string text, float size, Color c, TextAlign align = TextAlign::Center, bool bold = false) {
-    auto& t = o.AddComponent<Text>();
-    t.text = std::move(text);
-    t.fontSize = size;
-    t.color = c;
-    t.align = align;
-    t.bold = bold;
-    return t;
-}
-
 // A rounded button with a white bold label; dimmed while not interactable.
 Button& VideoButton(GameObject& o, Color c, const std::string& label, float fontSize) {
-    auto& img = o.AddComponent<Image>();
-    img.color = c;
-    img.cornerRadius = std::min(o.rect()->sizeDelta.y * 0.5f, 60.f);
+    auto& img = Fill(o, c, std::min(o.rect()->sizeDelta.y * 0.5f, 60.f));
     auto& b = o.AddComponent<Button>();
     auto& tint = o.AddComponent<InteractableTint>();
     tint.button = &b;
     tint.image = &img;
     tint.normal = c;
-    GameObject& l = Node(o, "Label");
-    l.rect()->Stretch(12, 0, 12, 0);
-    Write(l, label, fontSize, Color::White(), TextAlign::Center, true).raycastTarget = false;
+    ButtonLabel(o, label, fontSize);
     return b;
 }
 
 void BuildPanel(Scene& scene, GameContext& context, GameObject& list, const AdPanelSetting& s, AdsInitializer* init) {
     const AdsSettings& ads = context.content.ads;
-    GameObject& panel = list.AddChild(fmt::format("AdPanel{}", s.Position));
-    panel.AddComponent<RectTransform>().sizeDelta = {0, 300};
-    auto& card = panel.AddComponent<Image>();
-    card.color = kCard;
-    card.cornerRadius = 36;
+    GameObject& panel = Node(list, fmt::format("AdPanel{}", s.Position));
+    panel.rect()->sizeDelta = {0, 300};
+    Fill(panel, colors::videoCard, 36);
 
     GameObject& icon = Node(panel, "Icon");
     icon.rect()->Place({0, 0.5f}, {40, 0}, {170, 170}, {0, 0.5f});
-    auto& iconImg = icon.AddComponent<Image>();
-    iconImg.sprite = s.sprite;
-    iconImg.preserveAspect = true;
-    iconImg.raycastTarget = false;
+    Picture(icon, s.sprite);
 
     GameObject& title = Node(panel, "TitleTxt");
     // Clear of the video button, which starts 436 units further right.
     title.rect()->Place({0, 0.5f}, {240, -70}, {430, 70}, {0, 0.5f});
-    Write(title, Tr(scene, s.title), 38, kInk, TextAlign::Left, true);
+    Write(title, Translate(scene, s.title), 38, colors::ink, TextAlign::Left, true);
     GameObject& subtitle = Node(panel, "SubtitleTxt");
     subtitle.rect()->Place({0, 0.5f}, {240, 0}, {430, 80}, {0, 0.5f});
-    Write(subtitle, Tr(scene, s.subtitle), 32, kInkSoft, TextAlign::Left).wrap = true;
+    Write(subtitle, Translate(scene, s.subtitle), 32, colors::inkSoft, TextAlign::Left).wrap = true;
     GameObject& vonBis = Node(panel, "vonBis");
     vonBis.rect()->Place({0, 0.5f}, {240, 80}, {300, 60}, {0, 0.5f});
-    Text& vonBisText = Write(vonBis, fmt::format("0/{}", s.CountMax), 40, kInk, TextAlign::Left, true);
+    Text& vonBisText = Write(vonBis, fmt::format("0/{}", s.CountMax), 40, colors::ink, TextAlign::Left, true);
 
     GameObject& watch = Node(panel, "VideoButton");
     watch.rect()->Place({1, 0.5f}, {-40, 0}, {260, 130}, {1, 0.5f});
-    Button& watchButton = VideoButton(watch, kGreen, Tr(scene, "ads_watch"), 46);
+    Button& watchButton = VideoButton(watch, colors::green, Translate(scene, "ads_watch"), 46);
     auto& rewarded = watch.AddComponent<RewardedAdsButton>(ads.rewarded.android, ads.rewarded.iOS);
     rewarded._gameData = &context.gameData;
     rewarded.rewardButtonType = s.reward;
@@ -114,21 +77,19 @@ void BuildPanel(Scene& scene, GameContext& context, GameObject& list, const AdPa
     // With ads removed the panel pays at once, under the same daily limit.
     GameObject& collect = Node(panel, "CollectButton");
     collect.rect()->Place({1, 0.5f}, {-40, 0}, {260, 130}, {1, 0.5f});
-    Button& collectButton = VideoButton(collect, kHoney, Tr(scene, "ads_collect"), 46);
+    Button& collectButton = VideoButton(collect, colors::honey, Translate(scene, "ads_collect"), 46);
     collect.SetActive(false);
 
     // Last, so that it covers the buttons and catches their taps during the lock.
     GameObject& overlay = Node(panel, "LockOverlay");
     overlay.rect()->Stretch();
-    auto& shade = overlay.AddComponent<Image>();
-    shade.color = kLock;
-    shade.cornerRadius = 36;
+    Fill(overlay, colors::videoLock, 36);
     GameObject& lockLbl = Node(overlay, "LockTxt");
     lockLbl.rect()->Place({0.5f, 0.5f}, {0, -45}, {800, 60});
-    Write(lockLbl, Tr(scene, "ads_locked"), 38, Color::Rgba8(255, 236, 190));
+    Write(lockLbl, Translate(scene, "ads_locked"), 38, Color::Rgba8(255, 236, 190));
     GameObject& zeit = Node(overlay, "zeit");
     zeit.rect()->Place({0.5f, 0.5f}, {0, 30}, {800, 90});
-    Text& zeitText = Write(zeit, "", 72, Color::White(), TextAlign::Center, true);
+    Text& zeitText = Write(zeit, "", 72, colors::white, TextAlign::Center, true);
     overlay.SetActive(false);
 
     auto& limit = panel.AddComponent<RewardPannelUi>();
@@ -190,7 +151,7 @@ RewardedAdsButton* AddFiveTimesButton(Scene& scene, GameContext& context, Offlin
     if (!ads.enabled) return nullptr;
     GameObject& o = Node(parent, "X5Button");
     o.rect()->Place({0.5f, 1}, {0, -60}, {520, 130}, {0.5f, 1});
-    VideoButton(o, kHoney, Tr(scene, "ads_offline_button"), 46);
+    VideoButton(o, colors::honey, Translate(scene, "ads_offline_button"), 46);
     auto& rewarded = o.AddComponent<RewardedAdsButton>(ads.rewarded.android, ads.rewarded.iOS);
     rewarded._gameData = &context.gameData;
     rewarded.rewardButtonType = RewardButtonType::X5;

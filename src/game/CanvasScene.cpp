@@ -1,7 +1,5 @@
 #include "game/CanvasScene.h"
 
-#include "engine/Localization.h"
-
 #include <functional>
 #include <string>
 
@@ -17,6 +15,7 @@
 #include "ui/HoneyUpgradePopUp.h"
 #include "game/AdBoosterPage.h"
 #include "game/DevelopmentPage.h"
+#include "game/UiBuild.h"
 #include "ui/OfflinePopUp.h"
 #include "ui/RewardedAdsButton.h"
 #include "ui/PopUpPage.h"
@@ -41,21 +40,7 @@ namespace {
 
 using namespace engine;
 
-// The honey palette.
-namespace colors {
-const Color barBrown = Color::Rgba8(92, 54, 22, 238);
-const Color chip = Color::Rgba8(255, 244, 214, 40);
-const Color cream = Color::Rgba8(255, 246, 222);
-const Color creamDeep = Color::Rgba8(252, 233, 186);
-const Color honey = Color::Rgba8(246, 180, 44);
-const Color amber = Color::Rgba8(232, 140, 20);
-const Color green = Color::Rgba8(104, 178, 58);
-const Color ink = Color::Rgba8(74, 42, 15);
-const Color inkSoft = Color::Rgba8(128, 86, 44);
-const Color white = Color::White();
-const Color dim = Color::Rgba8(30, 16, 4, 150);
-const Color menu = Color::Rgba8(255, 236, 190, 250);
-}  // namespace colors
+using namespace ui;
 
 constexpr float kPageFade = 0.35f;    // a phone page should not take the default second
 constexpr float kPopUpStays = 1e6f;   // popups wait for the player; their exit timer never fires
@@ -94,55 +79,10 @@ private:
     TweenHandle pendingClose_;
 };
 
-GameObject& Node(GameObject& parent, std::string name) {
-    GameObject& o = parent.AddChild(std::move(name));
-    o.AddComponent<RectTransform>();
-    return o;
-}
-
-// A fixed box by its top-left corner inside the parent.
-GameObject& Box(GameObject& parent, std::string name, Vec2 topLeft, Vec2 size) {
-    GameObject& o = Node(parent, std::move(name));
-    o.rect()->Place({0, 0}, topLeft, size, {0, 0});
-    return o;
-}
-
-Image& Fill(GameObject& o, Color c, float radius = 0) {
-    auto& img = o.AddComponent<Image>();
-    img.color = c;
-    img.cornerRadius = radius;
-    return img;
-}
-
-// Fixed texts are written in English and looked up in the player's language; the English text
-// is the term, so a text without a translation shows as written.
-Text& Write(GameObject& o, std::string text, float size, Color c = colors::ink, TextAlign align = TextAlign::Center, bool bold = false) {
-    auto& t = o.AddComponent<Text>();
-    const engine::Localization* loc = o.scene().platform().localization;
-    t.text = loc && !text.empty() ? loc->Translate(text) : std::move(text);
-    t.fontSize = size;
-    t.color = c;
-    t.align = align;
-    t.bold = bold;
-    return t;
-}
-
-Image& Icon(GameObject& parent, std::string name, std::string sprite, Vec2 topLeft, float size) {
-    auto& img = Fill(Box(parent, std::move(name), topLeft, {size, size}), colors::white);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    img.raycastTarget = false;
-    return img;
-}
-
 Button& MakeButton(GameObject& o, Color c, std::string label, float fontSize, std::function<void()> onClick) {
     Fill(o, c, std::min(o.rect()->sizeDelta.y * 0.5f, 44.f));
     auto& b = o.AddComponent<Button>();
-    if (!label.empty()) {
-        GameObject& l = Node(o, "Label");
-        l.rect()->Stretch(12, 0, 12, 0);
-        Write(l, std::move(label), fontSize, colors::white, TextAlign::Center, true);
-    }
+    if (!label.empty()) ButtonLabel(o, Translate(o.scene(), label), fontSize);
     b.onClick.Subscribe(&b, std::move(onClick));
     return b;
 }
@@ -151,7 +91,7 @@ Button& MakeButton(GameObject& o, Color c, std::string label, float fontSize, st
 void Header(GameObject& panel, const std::string& title, float width, std::function<void()> onClose) {
     GameObject& strip = Box(panel, "Header", {0, 0}, {width, 130});
     Fill(strip, colors::honey, 48);
-    Write(Box(panel, "TitleTxt", {40, 18}, {width - 200, 96}), title, 60, colors::ink, TextAlign::Left, true);
+    WriteTerm(Box(panel, "TitleTxt", {40, 18}, {width - 200, 96}), title, 60, colors::ink, TextAlign::Left, true);
     if (onClose) {
         GameObject& close = Box(panel, "CloseButton", {width - 120, 20}, {90, 90});
         MakeButton(close, Color{1, 1, 1, 0}, "", 40, std::move(onClose));
@@ -181,7 +121,7 @@ PageParts Page(GameObject& canvas, const std::string& name, const std::string& t
     Header(root, title, width, [transition] { transition->Close(); });
     if (!hint.empty()) {
         GameObject& h = Box(root, "HintTxt", {40, 150}, {width - 80, 80});
-        auto& t = Write(h, hint, 36, colors::inkSoft, TextAlign::Left);
+        auto& t = WriteTerm(h, hint, 36, colors::inkSoft, TextAlign::Left);
         t.wrap = true;
     }
     return {&root, &page};
@@ -189,21 +129,7 @@ PageParts Page(GameObject& canvas, const std::string& name, const std::string& t
 
 // The list area of a page that fills itself from the catalogues.
 GameObject& ListArea(GameObject& page, float top) {
-    GameObject& view = Node(page, "ScrollView");
-    view.rect()->Stretch(24, top, 24, 30);
-    auto& sv = view.AddComponent<ScrollView>();
-    GameObject& content = Node(view, "Content");
-    content.rect()->anchorMin = {0, 0};
-    content.rect()->anchorMax = {1, 0};
-    content.rect()->pivot = {0.5f, 0};
-    content.rect()->sizeDelta = {0, 0};
-    auto& layout = content.AddComponent<VerticalLayoutGroup>();
-    layout.spacing = 20;
-    layout.paddingTop = 10;
-    layout.paddingBottom = 10;
-    content.AddComponent<ContentSizeFitter>();
-    sv.content = content.rect();
-    return content;
+    return ScrollList(page, "ScrollView", {.left = 24, .top = top, .right = 24, .bottom = 30, .paddingTop = 10, .paddingBottom = 10});
 }
 
 struct PopUpParts {
@@ -239,7 +165,7 @@ Text& AmountRow(GameObject& panel, const std::string& field, const std::string& 
     Fill(chip, colors::creamDeep, 40);
     Icon(chip, "Icon", sprite, {24, 15}, 100);
     GameObject& value = Box(panel, field, {200, top + 10}, {width - 280, 110});
-    return Write(value, "0", 64, colors::ink, TextAlign::Left, true);
+    return WriteTerm(value, "0", 64, colors::ink, TextAlign::Left, true);
 }
 
 void BuildTopBar(GameObject& canvas, GameContext& context) {
@@ -259,25 +185,25 @@ void BuildTopBar(GameObject& canvas, GameContext& context) {
     chip("HoneyChip", {588, 152}, {436, 82});
 
     Icon(bar, "MoneyIcon", "ui_coin", {30, 30}, 96);
-    top.MoneyTxt = &Write(Box(bar, "MoneyTxt", {140, 22}, {430, 70}), "0.00", 58, colors::white, TextAlign::Left, true);
-    top.MoneyPerSecondTxt = &Write(Box(bar, "MoneyPerSecondTxt", {140, 90}, {430, 44}), "0.00/s.", 34, colors::creamDeep, TextAlign::Left);
+    top.MoneyTxt = &WriteTerm(Box(bar, "MoneyTxt", {140, 22}, {430, 70}), "0.00", 58, colors::white, TextAlign::Left, true);
+    top.MoneyPerSecondTxt = &WriteTerm(Box(bar, "MoneyPerSecondTxt", {140, 90}, {430, 44}), "0.00/s.", 34, colors::creamDeep, TextAlign::Left);
 
     auto& bee = Icon(bar, "BeeImage", "ui_bee", {34, 158}, 70);
     top.BeeImage = &bee;
-    top.EmployeesTxt = &Write(Box(bar, "EmployeesTxt", {120, 158}, {300, 70}), "0", 46, colors::white, TextAlign::Left, true);
-    Write(Box(bar, "BeesLbl", {400, 158}, {160, 70}), "bees", 32, colors::creamDeep, TextAlign::Right);
+    top.EmployeesTxt = &WriteTerm(Box(bar, "EmployeesTxt", {120, 158}, {300, 70}), "0", 46, colors::white, TextAlign::Left, true);
+    WriteTerm(Box(bar, "BeesLbl", {400, 158}, {160, 70}), "bees", 32, colors::creamDeep, TextAlign::Right);
 
     Icon(bar, "DiamondIcon", "ui_diamond", {600, 28}, 64);
-    top.DiamantenTxt = &Write(Box(bar, "DiamantenTxt", {600, 92}, {194, 46}), "0.00", 36, colors::white, TextAlign::Center, true);
-    Write(Box(bar, "DiamondLbl", {670, 28}, {130, 64}), "gems", 28, colors::creamDeep, TextAlign::Center);
+    top.DiamantenTxt = &WriteTerm(Box(bar, "DiamantenTxt", {600, 92}, {194, 46}), "0.00", 36, colors::white, TextAlign::Center, true);
+    WriteTerm(Box(bar, "DiamondLbl", {670, 28}, {130, 64}), "gems", 28, colors::creamDeep, TextAlign::Center);
     Icon(bar, "PiggyIcon", "ui_piggy_bank", {830, 28}, 64);
-    top.DiamonPiggyBank = &Write(Box(bar, "DiamonPiggyBank", {826, 92}, {190, 46}), "0.00", 36, colors::white, TextAlign::Center, true);
-    Write(Box(bar, "PiggyLbl", {898, 28}, {120, 64}), "bank", 28, colors::creamDeep, TextAlign::Center);
+    top.DiamonPiggyBank = &WriteTerm(Box(bar, "DiamonPiggyBank", {826, 92}, {190, 46}), "0.00", 36, colors::white, TextAlign::Center, true);
+    WriteTerm(Box(bar, "PiggyLbl", {898, 28}, {120, 64}), "bank", 28, colors::creamDeep, TextAlign::Center);
 
     auto& product = Icon(bar, "HoneyproductImage", "ui_products", {600, 158}, 70);
     top.HoneyproductImage = &product;
-    top.MineralsPerMinuteTxt = &Write(Box(bar, "MineralsPerMinuteTxt", {680, 158}, {230, 70}), "0.00", 40, colors::white, TextAlign::Left, true);
-    Write(Box(bar, "HoneyLbl", {900, 158}, {116, 70}), "/min", 30, colors::creamDeep, TextAlign::Left);
+    top.MineralsPerMinuteTxt = &WriteTerm(Box(bar, "MineralsPerMinuteTxt", {680, 158}, {230, 70}), "0.00", 40, colors::white, TextAlign::Left, true);
+    WriteTerm(Box(bar, "HoneyLbl", {900, 158}, {116, 70}), "/min", 30, colors::creamDeep, TextAlign::Left);
 }
 
 void BuildBottomMenu(GameObject& canvas, GuiController& gui) {
@@ -309,7 +235,7 @@ void BuildBottomMenu(GameObject& canvas, GuiController& gui) {
         auto open = e.open;
         MakeButton(b, colors::honey, "", 30, [g, open] { open(*g); });
         Icon(b, "Icon", e.sprite, {(w - 16 - 104) / 2, 14}, 104);
-        Write(Box(b, "Label", {0, 124}, {w - 16, 56}), e.label, 28, colors::ink, TextAlign::Center, true);
+        WriteTerm(Box(b, "Label", {0, 124}, {w - 16, 56}), e.label, 28, colors::ink, TextAlign::Center, true);
     }
 }
 
@@ -317,8 +243,8 @@ void BuildBottomMenu(GameObject& canvas, GuiController& gui) {
 Ref<Text> StatRow(GameObject& page, const std::string& field, const std::string& label, float top, float width) {
     GameObject& row = Box(page, field + "Row", {40, top}, {width - 80, 110});
     Fill(row, colors::creamDeep, 30);
-    Write(Box(page, field + "Lbl", {70, top}, {520, 110}), label, 38, colors::inkSoft, TextAlign::Left);
-    return &Write(Box(page, field, {560, top}, {width - 640, 110}), "-", 44, colors::ink, TextAlign::Right, true);
+    WriteTerm(Box(page, field + "Lbl", {70, top}, {520, 110}), label, 38, colors::inkSoft, TextAlign::Left);
+    return &WriteTerm(Box(page, field, {560, top}, {width - 640, 110}), "-", 44, colors::ink, TextAlign::Right, true);
 }
 
 void BuildPages(Scene& scene, GameObject& canvas, GameContext& context, GuiController& gui, timer& clock) {
@@ -385,14 +311,14 @@ void BuildPages(Scene& scene, GameObject& canvas, GameContext& context, GuiContr
     auto& silo = silos.root->AddComponent<SilosPage>();
     silo.gameData = &context.gameData;
     Icon(*silos.root, "SiloIcon", "ui_silo", {(width - 260) / 2, 170}, 260);
-    silo.lbl_SilosAktuel = &Write(Box(*silos.root, "lbl_SilosAktuel", {40, 450}, {width - 80, 120}), "1", 96, colors::ink, TextAlign::Center, true);
-    Write(Box(*silos.root, "SilosLbl", {40, 560}, {width - 80, 60}), "silos on the farm", 40, colors::inkSoft);
+    silo.lbl_SilosAktuel = &WriteTerm(Box(*silos.root, "lbl_SilosAktuel", {40, 450}, {width - 80, 120}), "1", 96, colors::ink, TextAlign::Center, true);
+    WriteTerm(Box(*silos.root, "SilosLbl", {40, 560}, {width - 80, 60}), "silos on the farm", 40, colors::inkSoft);
     GameObject& earnRow = Box(*silos.root, "EarningsRow", {60, 660}, {width - 120, 200});
     Fill(earnRow, colors::creamDeep, 40);
     Icon(earnRow, "Icon", "ui_clock", {30, 40}, 120);
-    silo.lbl_earnings = &Write(Box(*silos.root, "lbl_earnings", {230, 680}, {160, 160}), "2", 96, colors::ink, TextAlign::Center, true);
-    Write(Box(*silos.root, "EarningsLbl", {410, 680}, {width - 500, 160}), "hours of honey kept while you are away", 36, colors::inkSoft, TextAlign::Left).wrap = true;
-    auto& max = Write(Box(*silos.root, "lbl_silosMax", {40, 900}, {width - 80, 120}), "Each silo keeps two more hours of offline earnings.", 36, colors::inkSoft);
+    silo.lbl_earnings = &WriteTerm(Box(*silos.root, "lbl_earnings", {230, 680}, {160, 160}), "2", 96, colors::ink, TextAlign::Center, true);
+    WriteTerm(Box(*silos.root, "EarningsLbl", {410, 680}, {width - 500, 160}), "hours of honey kept while you are away", 36, colors::inkSoft, TextAlign::Left).wrap = true;
+    auto& max = WriteTerm(Box(*silos.root, "lbl_silosMax", {40, 900}, {width - 80, 120}), "Each silo keeps two more hours of offline earnings.", 36, colors::inkSoft);
     max.wrap = true;
     silo.lbl_silosMax = &max;
     silos.page->items = {earnRow.handle()};
@@ -416,7 +342,7 @@ void BuildPopUps(Scene& scene, GameObject& canvas, GameContext& context, GuiCont
         fb.name = "offlineReport";
         fb.sound = "reward";
         c.feedbacks = fb;
-        Write(Box(*p.panel, "InfoTxt", {60, 160}, {w - 120, 90}), "While you were away your bees made", 38, colors::inkSoft).wrap = true;
+        WriteTerm(Box(*p.panel, "InfoTxt", {60, 160}, {w - 120, 90}), "While you were away your bees made", 38, colors::inkSoft).wrap = true;
         c.Money = &AmountRow(*p.panel, "Money", "ui_coin", 270, w);
         c.Employee = &AmountRow(*p.panel, "Employee", "ui_bee", 420, w);
         OfflinePopUp* popUp = &c;
@@ -449,7 +375,7 @@ void BuildPopUps(Scene& scene, GameObject& canvas, GameContext& context, GuiCont
         auto p = PopUp(canvas, "RewardDiamondPopUp", "Thank you!", {w, 640}, true);
         auto& c = p.root->AddComponent<RewardDiamondPopUp>();
         c.gameData = data;
-        Write(Box(*p.panel, "InfoTxt", {60, 160}, {w - 120, 80}), "Your diamonds have arrived", 40, colors::inkSoft);
+        WriteTerm(Box(*p.panel, "InfoTxt", {60, 160}, {w - 120, 80}), "Your diamonds have arrived", 40, colors::inkSoft);
         c.Money = &AmountRow(*p.panel, "Money", "ui_diamond", 260, w);
         ScreenTransition* t = p.transition;
         WideButton(*p.panel, "OkButton", "Great", colors::green, 450, w, [t] { t->Close(); });
@@ -463,7 +389,7 @@ void BuildPopUps(Scene& scene, GameObject& canvas, GameContext& context, GuiCont
         fb.name = "collectDiamonds";
         fb.sound = "chime";
         c.feedback = fb;
-        Write(Box(*p.panel, "InfoTxt", {60, 160}, {w - 120, 80}), "A little sparkle for your farm", 40, colors::inkSoft);
+        WriteTerm(Box(*p.panel, "InfoTxt", {60, 160}, {w - 120, 80}), "A little sparkle for your farm", 40, colors::inkSoft);
         c.Money = &AmountRow(*p.panel, "Money", "ui_diamond", 260, w);
         RewardDiamondBonusPopUp* popUp = &c;
         ScreenTransition* t = p.transition;
@@ -476,17 +402,7 @@ void BuildPopUps(Scene& scene, GameObject& canvas, GameContext& context, GuiCont
     // The purchase popups fill their lists themselves; here they get their frame.
     auto listPopUp = [&](const char* name, const char* title, float height) -> GameObject& {
         auto p = PopUp(canvas, name, title, {w + 60, height}, true);
-        GameObject& view = Node(*p.panel, "ScrollView");
-        view.rect()->Stretch(30, 150, 30, 40);
-        auto& sv = view.AddComponent<ScrollView>();
-        GameObject& content = Node(view, "Content");
-        content.rect()->anchorMin = {0, 0};
-        content.rect()->anchorMax = {1, 0};
-        content.rect()->pivot = {0.5f, 0};
-        content.rect()->sizeDelta = {0, 0};
-        content.AddComponent<VerticalLayoutGroup>().spacing = 20;
-        content.AddComponent<ContentSizeFitter>();
-        sv.content = content.rect();
+        ScrollList(*p.panel, "ScrollView", {.left = 30, .top = 150, .right = 30, .bottom = 40});
         return *p.root;
     };
     {

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/Generator.h"
-#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
+#include "game/UiBuild.h"
 #include "ui/BegrenzerGeneratorUi.h"
 #include "ui/GeneratorUi.h"
 #include "ui/ProduceButtonUi.h"
@@ -21,91 +21,11 @@ using namespace engine;
 using IdleEngine::Generators::Currency;
 using IdleEngine::Generators::Generator;
 using IdleEngine::Generators::GeneratorType;
-
-// The screens' honey palette.
-namespace colors {
-const Color cream = Color::Rgba8(255, 246, 222);
-const Color card = Color::Rgba8(255, 251, 240);
-const Color creamDeep = Color::Rgba8(252, 233, 186);
-const Color shadow = Color::Rgba8(176, 112, 30, 70);
-const Color honey = Color::Rgba8(246, 180, 44);
-const Color amber = Color::Rgba8(232, 140, 20);
-const Color green = Color::Rgba8(104, 178, 58);
-const Color greenDeep = Color::Rgba8(46, 125, 50);
-const Color track = Color::Rgba8(232, 210, 160);
-const Color ink = Color::Rgba8(74, 42, 15);
-const Color inkSoft = Color::Rgba8(128, 86, 44);
-const Color white = Color::White();
-const Color lockShade = Color::Rgba8(62, 36, 16, 236);
-const Color gaugeTrack = Color::Rgba8(92, 54, 22, 120);
-const Color clear{0, 0, 0, 0};
-}  // namespace colors
+using namespace ui;
 
 constexpr float kRowGenerator = 280;
 constexpr float kRowTier = 150;
 constexpr float kRowSummery = 250;
-
-GameObject& Node(GameObject& parent, std::string name) {
-    GameObject& o = parent.AddChild(std::move(name));
-    o.AddComponent<RectTransform>();
-    return o;
-}
-
-GameObject& Box(GameObject& parent, std::string name, Vec2 topLeft, Vec2 size) {
-    GameObject& o = Node(parent, std::move(name));
-    o.rect()->Place({0, 0}, topLeft, size, {0, 0});
-    return o;
-}
-
-// A row of a vertical list: the layout gives it its width and place, it keeps its height.
-GameObject& Row(GameObject& list, std::string name, float height) {
-    GameObject& o = Node(list, std::move(name));
-    o.rect()->anchorMin = {0, 0};
-    o.rect()->anchorMax = {1, 0};
-    o.rect()->pivot = {0.5f, 0};
-    o.rect()->sizeDelta = {0, height};
-    return o;
-}
-
-Image& Fill(GameObject& o, Color c, float radius = 0, bool catches = true) {
-    auto& img = o.AddComponent<Image>();
-    img.color = c;
-    img.cornerRadius = radius;
-    img.raycastTarget = catches;
-    return img;
-}
-
-Image& Picture(GameObject& o, std::string sprite) {
-    auto& img = Fill(o, colors::white, 0, false);
-    img.sprite = std::move(sprite);
-    img.preserveAspect = true;
-    return img;
-}
-
-// Labels have a fixed size and no shrinking; long translations get a smaller font instead of
-// running into their neighbours (about 0.6 em per character in the bold face).
-float FitFont(const std::string& text, float width, float size, bool bold) {
-    size_t glyphs = 0;
-    for (unsigned char ch : text) glyphs += (ch & 0xC0) != 0x80;  // UTF-8 lead bytes only
-    const float em = bold ? 0.62f : 0.56f;
-    if (glyphs == 0) return size;
-    return std::clamp(width / (static_cast<float>(glyphs) * em), std::min(size, 24.f), size);
-}
-
-Text& Write(GameObject& o, std::string text, float size, Color c, TextAlign align = TextAlign::Left, bool bold = false) {
-    auto& t = o.AddComponent<Text>();
-    t.fontSize = o.rect() ? FitFont(text, o.rect()->Size().x, size, bold) : size;
-    t.text = std::move(text);
-    t.color = c;
-    t.align = align;
-    t.bold = bold;
-    return t;
-}
-
-std::string Translate(Scene& scene, const std::string& term) {
-    const Localization* loc = scene.platform().localization;
-    return loc ? loc->Translate(term) : term;
-}
 
 // "{0}" in a translated template replaced by a value; a template without it gets the value
 // appended, so a translation missing the marker still says the number.
@@ -142,11 +62,11 @@ Button& BuyButton(Scene& scene, GameObject& panel, const std::string& name, cons
     img.sprite = plate;
     plateImage = &img;
     const Vec2 size = panel.rect()->sizeDelta;
-    Write(Box(o, "BuyLabel", {0, 14}, {size.x, 40}), Translate(scene, "gen_buy"), 32, colors::white, TextAlign::Center, true);
+    WriteFitted(Box(o, "BuyLabel", {0, 14}, {size.x, 40}), Translate(scene, "gen_buy"), 32, colors::white, TextAlign::Center, true);
     // Room for ten characters of price ("888.888 Qa") at the price's size.
     Picture(Box(o, "Coin", {16, 70}, {46, 46}), coin);
     GameObject& priceObj = Box(o, name == "UpdateButton" ? "NextPrice" : "NextPriceD", {64, 60}, {size.x - 72, 64});
-    price = &Write(priceObj, "-", 36, colors::white, TextAlign::Center, true);
+    price = &WriteFitted(priceObj, "-", 36, colors::white, TextAlign::Center, true);
     return b;
 }
 
@@ -187,12 +107,13 @@ void GeneratorPanel(Scene& scene, GameContext& context, GameObject& list, Genera
     icon.rect()->Stretch(18, 18, 18, 18);
     ui.image = &Picture(icon, gen.sprite);
 
-    ui.titel = &Write(Box(root, "titel", {textLeft, 22}, {width - textLeft - 24, 56}), Translate(scene, ui.locTitel), 44, colors::ink,
+    ui.titel = &WriteFitted(Box(root, "titel", {textLeft, 22}, {width - textLeft - 24, 56}), Translate(scene, ui.locTitel), 44, colors::ink,
                       TextAlign::Left, true);
-    ui.unterTitel = &Write(Box(root, "unterTitel", {textLeft, 80}, {textW, 44}), Translate(scene, ui.locSubtitle), 32, colors::inkSoft);
-    ui.TotalRevenue = &Write(Box(root, "TotalRevenue", {textLeft, 126}, {textW, 42}), "( + 0 )", 32, colors::greenDeep, TextAlign::Left, true);
+    ui.unterTitel = &WriteFitted(Box(root, "unterTitel", {textLeft, 80}, {textW, 44}), Translate(scene, ui.locSubtitle), 32, colors::inkSoft,
+                                 TextAlign::Left);
+    ui.TotalRevenue = &WriteFitted(Box(root, "TotalRevenue", {textLeft, 126}, {textW, 42}), "( + 0 )", 32, colors::greenDeep, TextAlign::Left, true);
     ui.SliderUpdater = &Bar(root, "SliderUpdater", {textLeft, 192}, {std::max(120.f, textW - 130), 30}, colors::honey);
-    ui.SliderUpdaterText = &Write(Box(root, "SliderUpdaterText", {textLeft + std::max(120.f, textW - 130) + 14, 184}, {116, 46}), "0/0",
+    ui.SliderUpdaterText = &WriteFitted(Box(root, "SliderUpdaterText", {textLeft + std::max(120.f, textW - 130) + 14, 184}, {116, 46}), "0/0",
                                   32, colors::ink, TextAlign::Left, true);
 
     GameObject& buttons = Node(root, "buttonPanel");
@@ -212,7 +133,7 @@ void GeneratorPanel(Scene& scene, GameContext& context, GameObject& list, Genera
     Fill(maxPanel, colors::green, 40);
     GameObject& maxText = Node(maxPanel, "MaxTxt");
     maxText.rect()->Stretch();
-    Write(maxText, Translate(scene, "gen_max"), 60, colors::white, TextAlign::Center, true);
+    WriteFitted(maxText, Translate(scene, "gen_max"), 60, colors::white, TextAlign::Center, true);
     maxPanel.SetActive(false);
     ui.maxTextPanel = maxPanel.handle();
 
@@ -221,7 +142,7 @@ void GeneratorPanel(Scene& scene, GameContext& context, GameObject& list, Genera
     overlay.rect()->Stretch();
     Fill(overlay, colors::lockShade, 36);
     Picture(Box(overlay, "LockIcon", {60, (kRowGenerator - 8 - 120) / 2}, {100, 120}), "dev_lock");
-    Write(Box(overlay, "LockTxt", {190, (kRowGenerator - 8 - 80) / 2}, {width - 230, 80}),
+    WriteFitted(Box(overlay, "LockTxt", {190, (kRowGenerator - 8 - 80) / 2}, {width - 230, 80}),
           WithValue(Translate(scene, "gen_locked"), std::to_string(gen.PointsForActivate)), 44, colors::cream, TextAlign::Left, true);
     overlay.SetActive(false);
     ui.overlayGO = overlay.handle();
@@ -237,11 +158,11 @@ void TierHeader(Scene& scene, GameContext& context, GameObject& list, const Tier
     t.PointsMax = tier.PointsMax;
     t.title = Translate(scene, tier.title);
     const float width = list.rect() ? list.rect()->Size().x : kCanvasWidth - 100;
-    t.TierTitle = &Write(Box(root, "TierTitle", {36, 22}, {width - 360, 90}), t.title, 54, colors::white, TextAlign::Left, true);
+    t.TierTitle = &WriteFitted(Box(root, "TierTitle", {36, 22}, {width - 360, 90}), t.title, 54, colors::white, TextAlign::Left, true);
     GameObject& points = Box(root, "PointsGo", {width - 300, 14}, {276, 106});
     Fill(points, colors::cream, 30, false);
-    t.EnginirigPoints = &Write(Box(points, "EnginirigPoints", {0, 4}, {276, 56}), "0/0", 46, colors::ink, TextAlign::Center, true);
-    Write(Box(points, "PointsCaption", {8, 60}, {260, 38}), Translate(scene, "tier_points"), 28, colors::inkSoft, TextAlign::Center);
+    t.EnginirigPoints = &WriteFitted(Box(points, "EnginirigPoints", {0, 4}, {276, 56}), "0/0", 46, colors::ink, TextAlign::Center, true);
+    WriteFitted(Box(points, "PointsCaption", {8, 60}, {260, 38}), Translate(scene, "tier_points"), 28, colors::inkSoft, TextAlign::Center);
     t.PointsGo = points.handle();
 }
 
@@ -254,11 +175,11 @@ void Gauge(Scene& scene, GameContext& context, GameObject& parent, const std::st
     auto& s = root.AddComponent<SummeryUi>();
     s._gameData = &context.gameData;
     s.generatorType = type;
-    Write(Box(root, "Caption", {28, 16}, {width - 56, 44}), Translate(scene, caption), 34, colors::inkSoft, TextAlign::Left, true);
-    s.SliderText = &Write(Box(root, "SliderText", {28, 58}, {width - 56, 64}), "0", 54, colors::ink, TextAlign::Left, true);
+    WriteFitted(Box(root, "Caption", {28, 16}, {width - 56, 44}), Translate(scene, caption), 34, colors::inkSoft, TextAlign::Left, true);
+    s.SliderText = &WriteFitted(Box(root, "SliderText", {28, 58}, {width - 56, 64}), "0", 54, colors::ink, TextAlign::Left, true);
     s.Slider = &Bar(root, "Slider", {28, 130}, {width - 56, 34}, fill);
-    s.Min = &Write(Box(root, "Min", {28, 172}, {(width - 56) / 2, 40}), "0", 30, colors::inkSoft, TextAlign::Left);
-    s.Max = &Write(Box(root, "Max", {width / 2, 172}, {(width - 56) / 2, 40}), "0", 30, colors::inkSoft, TextAlign::Right);
+    s.Min = &WriteFitted(Box(root, "Min", {28, 172}, {(width - 56) / 2, 40}), "0", 30, colors::inkSoft, TextAlign::Left);
+    s.Max = &WriteFitted(Box(root, "Max", {width / 2, 172}, {(width - 56) / 2, 40}), "0", 30, colors::inkSoft, TextAlign::Right);
 }
 
 void Gauges(Scene& scene, GameContext& context, GameObject& panel) {
@@ -270,22 +191,7 @@ void Gauges(Scene& scene, GameContext& context, GameObject& panel) {
 
 // The vertical list of a scroll view built here, when the page brought none.
 GameObject& MakeScroll(GameObject& parent, float top) {
-    GameObject& view = Node(parent, "GeneratorScroll");
-    view.rect()->Stretch(0, top, 0, 0);
-    Fill(view, colors::clear);  // catches drags between the rows
-    auto& sv = view.AddComponent<ScrollView>();
-    GameObject& content = Node(view, "Content");
-    content.rect()->anchorMin = {0, 0};
-    content.rect()->anchorMax = {1, 0};
-    content.rect()->pivot = {0.5f, 0};
-    content.rect()->sizeDelta = {0, 0};
-    auto& layout = content.AddComponent<VerticalLayoutGroup>();
-    layout.spacing = 20;
-    layout.paddingTop = 10;
-    layout.paddingBottom = 30;
-    content.AddComponent<ContentSizeFitter>();
-    sv.content = content.rect();
-    return content;
+    return ScrollList(parent, "GeneratorScroll", {.top = top, .paddingTop = 10, .paddingBottom = 30, .catchesDrags = true});
 }
 
 }  // namespace
@@ -360,12 +266,7 @@ void BuildDevelopmentPage(engine::Scene& scene, GameContext& context, engine::Ga
         // Inside a given list the gauges scroll with the panels, as its first row.
         Gauges(scene, context, Row(*list, "SummeryPanel", kRowSummery));
     } else {
-        GameObject& header = Node(pageContent, "SummeryPanel");
-        header.rect()->anchorMin = {0, 0};
-        header.rect()->anchorMax = {1, 0};
-        header.rect()->pivot = {0.5f, 0};
-        header.rect()->sizeDelta = {0, kRowSummery};
-        Gauges(scene, context, header);
+        Gauges(scene, context, Row(pageContent, "SummeryPanel", kRowSummery));
         list = &MakeScroll(pageContent, kRowSummery + 10);
     }
 
@@ -400,8 +301,8 @@ engine::GameObject& BuildBegrenzerGeneratorPanel(engine::Scene& scene, GameConte
     for (const auto& e : context.content.generators) {
         if (e.generator.name == generator.name) title = Translate(scene, e.locTitel);
     }
-    Write(Box(root, "titel", {160, 20}, {600, 56}), title, 42, colors::ink, TextAlign::Left, true);
-    ui.TotalRevenue = &Write(Box(root, "TotalRevenue", {160, 80}, {600, 48}), "Total: +0", 36, colors::greenDeep, TextAlign::Left, true);
+    WriteFitted(Box(root, "titel", {160, 20}, {600, 56}), title, 42, colors::ink, TextAlign::Left, true);
+    ui.TotalRevenue = &WriteFitted(Box(root, "TotalRevenue", {160, 80}, {600, 48}), "Total: +0", 36, colors::greenDeep, TextAlign::Left, true);
     GameObject& b = Node(root, "UpdateButton");
     b.rect()->Place({1, 0.5f}, {-20, 0}, {220, 110}, {1, 0.5f});
     auto& plate = Fill(b, colors::white);
