@@ -330,6 +330,16 @@ Button& WideButton(GameObject& panel, const std::string& name, const std::string
     return MakeButton(b, c, label, 52, std::move(onClick));
 }
 
+// The collect button of a reward popup: it pays out, then closes the popup.
+template <typename RewardPopUpT>
+void CollectAndCloseButton(GameObject& panel, RewardPopUpT& popUp, ScreenTransition* transition, float top, float width) {
+    RewardPopUpT* p = &popUp;
+    WideButton(panel, "CollectButton", "Collect", colors::green, top, width, [p, transition] {
+        p->Collect();
+        transition->Close();
+    });
+}
+
 void BuildPopUps(Scene& scene, GameObject& canvas, GameContext& context, GuiController& gui) {
     GameData* data = &context.gameData;
     const float w = 900;
@@ -338,10 +348,7 @@ void BuildPopUps(Scene& scene, GameObject& canvas, GameContext& context, GuiCont
         auto p = PopUp(canvas, "OfflinePopUp", "Welcome back!", {w, 1020}, false);
         auto& c = p.root->AddComponent<OfflinePopUp>();
         c.gameData = data;
-        engine::FeedbackEffect fb;
-        fb.name = "offlineReport";
-        fb.sound = "reward";
-        c.feedbacks = fb;
+        c.feedbacks = engine::FeedbackEffect{.name = "offlineReport", .sound = "reward"};
         WriteTerm(Box(*p.panel, "InfoTxt", {60, 160}, {w - 120, 90}), "While you were away your bees made", 38, colors::inkSoft).wrap = true;
         c.Money = &AmountRow(*p.panel, "Money", "ui_coin", 270, w);
         c.Employee = &AmountRow(*p.panel, "Employee", "ui_bee", 420, w);
@@ -357,18 +364,10 @@ void BuildPopUps(Scene& scene, GameObject& canvas, GameContext& context, GuiCont
         auto p = PopUp(canvas, "RewardPopUp", "Bonus!", {w, 720}, true);
         auto& c = p.root->AddComponent<RewardPopUp>();
         c.gameData = data;
-        engine::FeedbackEffect fb;
-        fb.name = "collectGold";
-        fb.sound = "coin";
-        c.feedback = fb;
+        c.feedback = engine::FeedbackEffect{.name = "collectGold", .sound = "coin"};
         Icon(*p.panel, "GiftIcon", "ui_gift", {(w - 140) / 2, 150}, 140);
         c.Money = &AmountRow(*p.panel, "Money", "ui_coin", 310, w);
-        RewardPopUp* popUp = &c;
-        ScreenTransition* t = p.transition;
-        WideButton(*p.panel, "CollectButton", "Collect", colors::green, 520, w, [popUp, t] {
-            popUp->Collect();
-            t->Close();
-        });
+        CollectAndCloseButton(*p.panel, c, p.transition, 520, w);
         gui.rewardPopUp = p.root->handle();
     }
     {
@@ -385,18 +384,10 @@ void BuildPopUps(Scene& scene, GameObject& canvas, GameContext& context, GuiCont
         auto p = PopUp(canvas, "RewardDiamondBonusPopUp", "Diamond Bonus", {w, 640}, true);
         auto& c = p.root->AddComponent<RewardDiamondBonusPopUp>();
         c.gameData = data;
-        engine::FeedbackEffect fb;
-        fb.name = "collectDiamonds";
-        fb.sound = "chime";
-        c.feedback = fb;
+        c.feedback = engine::FeedbackEffect{.name = "collectDiamonds", .sound = "chime"};
         WriteTerm(Box(*p.panel, "InfoTxt", {60, 160}, {w - 120, 80}), "A little sparkle for your farm", 40, colors::inkSoft);
         c.Money = &AmountRow(*p.panel, "Money", "ui_diamond", 260, w);
-        RewardDiamondBonusPopUp* popUp = &c;
-        ScreenTransition* t = p.transition;
-        WideButton(*p.panel, "CollectButton", "Collect", colors::green, 450, w, [popUp, t] {
-            popUp->Collect();
-            t->Close();
-        });
+        CollectAndCloseButton(*p.panel, c, p.transition, 450, w);
         gui.rewardDiamondBonusPopUp = p.root->handle();
     }
     // The purchase popups fill their lists themselves; here they get their frame.
@@ -438,19 +429,11 @@ void BuildCanvas(engine::Scene& scene, GameContext& context, engine::GameObject&
     if (!canvas.GetComponent<Canvas>()) canvas.AddComponent<Canvas>();
 
     auto& gui = canvas.AddComponent<GuiController>();
-    engine::FeedbackEffect tap;
-    tap.name = "pageOpen";
-    tap.sound = "click";
-    gui.feedbackPageOpen = tap;
+    gui.feedbackPageOpen = engine::FeedbackEffect{.name = "pageOpen", .sound = "click"};
 
     auto& manager = Node(canvas, "UiManager").AddComponent<UiManager>();
-    engine::FeedbackEffect open, close;
-    open.name = "pageFadeIn";
-    open.sound = "open";
-    close.name = "pageFadeOut";
-    close.sound = "close";
-    manager.OnPageOpenFeadBack = open;
-    manager.OnPageCloseFeadBack = close;
+    manager.OnPageOpenFeadBack = engine::FeedbackEffect{.name = "pageFadeIn", .sound = "open"};
+    manager.OnPageCloseFeadBack = engine::FeedbackEffect{.name = "pageFadeOut", .sound = "close"};
 
     // Counts while the game runs; the statistics page shows it.
     auto& clock = Node(canvas, "timer").AddComponent<timer>();

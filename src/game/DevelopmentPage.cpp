@@ -89,11 +89,7 @@ void GeneratorPanel(Scene& scene, GameContext& context, GameObject& list, Genera
     ui._generator = &gen;
     ui.locTitel = entry ? entry->locTitel : gen.name;
     ui.locSubtitle = entry ? entry->locSubtitle : std::string();
-    engine::FeedbackEffect buy;
-    buy.name = "generatorBuy";
-    buy.sound = "buy";
-    buy.punch = 0.03f;
-    ui.feedbacks = buy;
+    ui.feedbacks = engine::FeedbackEffect{.name = "generatorBuy", .sound = "buy", .punch = 0.03f};
 
     const float width = list.rect() ? list.rect()->Size().x : kCanvasWidth - 100;
     // Everything right of the icon; the buy button takes the lower right corner.
@@ -205,15 +201,8 @@ void BuildProduceButton(engine::Scene& /*scene*/, GameContext& context, engine::
     auto& ui = root.AddComponent<ProduceButtonUi>();
     ui._gameData = &context.gameData;
     ui._prestigeData = &context.prestigeData;
-    engine::FeedbackEffect ok;
-    ok.name = "produceOK";
-    ok.sound = "pop";
-    ok.punch = 0.08f;
-    ui.feedback_OK = ok;
-    engine::FeedbackEffect error;
-    error.name = "produceError";
-    error.sound = "error";
-    ui.feedback_Error = error;
+    ui.feedback_OK = engine::FeedbackEffect{.name = "produceOK", .sound = "pop", .punch = 0.08f};
+    ui.feedback_Error = engine::FeedbackEffect{.name = "produceError", .sound = "error"};
 
     // A ring sprite: the radial fill cuts the picture, so the gauge runs round the plate.
     GameObject& track = Node(root, "GaugeTrack");
