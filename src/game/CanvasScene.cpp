@@ -132,6 +132,15 @@ GameObject& ListArea(GameObject& page, float top) {
     return ScrollList(page, "ScrollView", {.left = 24, .top = top, .right = 24, .bottom = 30, .paddingTop = 10, .paddingBottom = 10});
 }
 
+// A page whose component fills the list under its hint from the catalogues.
+template <typename PageT>
+ObjectHandle ListPage(GameObject& canvas, const std::string& name, const std::string& title, const std::string& hint) {
+    auto parts = Page(canvas, name, title, hint);
+    parts.root->AddComponent<PageT>();
+    ListArea(*parts.root, 250);
+    return parts.root->handle();
+}
+
 struct PopUpParts {
     GameObject* root = nullptr;
     GameObject* panel = nullptr;
@@ -264,29 +273,15 @@ void BuildPages(Scene& scene, GameObject& canvas, GameContext& context, GuiContr
     ListArea(*booster.root, 620);
     gui.BoosterPanel = booster.root->handle();
 
-    auto reducers = Page(canvas, "ReducerShopPage", "Price Reducers", "Make research, pumps and bee stocks cheaper for good.");
-    reducers.root->AddComponent<ReducerShopPage>();
-    ListArea(*reducers.root, 250);
-    gui.reducerShopPage = reducers.root->handle();
+    gui.reducerShopPage = ListPage<ReducerShopPage>(canvas, "ReducerShopPage", "Price Reducers", "Make research, pumps and bee stocks cheaper for good.");
 
     auto ads = Page(canvas, "AdBoosterPage", "Free Boosts", "Watch a short video for gold or diamonds.");
     BuildAdBoosterPage(scene, context, ListArea(*ads.root, 250));
     gui.AdBoosterPage = ads.root->handle();
 
-    auto pumps = Page(canvas, "HoneyPumoPage", "Honey Pumps", "Every slot holds one pump. Better pumps move more honey.");
-    pumps.root->AddComponent<HoneyPumoPage>();
-    ListArea(*pumps.root, 250);
-    gui.HoneyPumpPage = pumps.root->handle();
-
-    auto products = Page(canvas, "ProductPage", "Honey Products", "Finer honey sells for more. Switching starts a new run.");
-    products.root->AddComponent<ProductPage>();
-    ListArea(*products.root, 250);
-    gui.ProductPage = products.root->handle();
-
-    auto prestige = Page(canvas, "PrestigePage", "Prestige", "Breed a nobler bee for a lasting bonus on all earnings.");
-    prestige.root->AddComponent<PrestigePage>();
-    ListArea(*prestige.root, 250);
-    gui.PrestigePage = prestige.root->handle();
+    gui.HoneyPumpPage = ListPage<HoneyPumoPage>(canvas, "HoneyPumoPage", "Honey Pumps", "Every slot holds one pump. Better pumps move more honey.");
+    gui.ProductPage = ListPage<ProductPage>(canvas, "ProductPage", "Honey Products", "Finer honey sells for more. Switching starts a new run.");
+    gui.PrestigePage = ListPage<PrestigePage>(canvas, "PrestigePage", "Prestige", "Breed a nobler bee for a lasting bonus on all earnings.");
 
     auto settings = Page(canvas, "SettingsPage", "Statistics", "");
     auto& stats = settings.root->AddComponent<SettingsPage>();
