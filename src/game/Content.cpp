@@ -399,6 +399,47 @@ int64_t MaxPumpSlots(const Content& c) {
     return 4 + extra;
 }
 
+bool FiniteVec(engine::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// The optional dressing of the farm: its ground, how far the view pans, and decorations.
+bool ReadDressing(EntryReader& r, FarmLayout& L, std::string& error) {
+    if (const json* ground = r.Find("ground")) {
+        EntryReader g(*ground, "scene.ground", error);
+        L.groundSprite = g.String("sprite");
+        if (const json* size = g.Find("size")) L.groundSize = g.Point(*size, "size");
+        if (g.ok() && (!FiniteVec(L.groundSize) || L.groundSize.x <= 0 || L.groundSize.y <= 0)) return g.Fail("size must be positive");
+        if (!g.ok()) return false;
+    }
+    if (const json* b = r.Find("panBounds")) {
+        bool ok = b->is_array() && b->size() == 4;
+        for (size_t i = 0; ok && i < 4; ++i) ok = (*b)[i].is_number() && std::isfinite((*b)[i].get<float>());
+        if (!ok || (*b)[2].get<float>() < 0 || (*b)[3].get<float>() < 0) {
+            return r.Fail("\"panBounds\" must be [x, y, width, height] with a width and height of 0 or more");
+        }
+        L.panBounds = {(*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(), (*b)[3].get<float>()};
+    }
+    if (const json* list = r.Find("decorations")) {
+        if (!list->is_array()) return r.Fail("\"decorations\" must be an array");
+        for (size_t i = 0; i < list->size(); ++i) {
+            EntryReader e((*list)[i], fmt::format("scene.decorations[{}]", i), error);
+            Decoration d;
+            d.name = e.String("name");
+            d.sprite = e.String("sprite");
+            const json* pos = e.Find("position");
+            if (e.ok() && !pos) return e.Fail("\"position\" is missing");
+            if (pos) d.position = e.Point(*pos, "position");
+            if (const json* size = e.Find("size")) d.size = e.Point(*size, "size");
+            d.sortOrder = e.Int("sortOrder", false, d.sortOrder);
+            if (e.ok() && (!FiniteVec(d.position) || !FiniteVec(d.size) || d.size.x <= 0 || d.size.y <= 0)) {
+                return e.Fail("position and size must be finite, the size positive");
+            }
+            if (!e.ok()) return false;
+            L.decorations.push_back(std::move(d));
+        }
+    }
+    return r.ok();
+}
+
 bool ReadLayout(const json& j, Content& c, std::string& error) {
     EntryReader r(j, "scene", error);
     FarmLayout& L = c.layout;
@@ -461,7 +502,7 @@ bool ReadLayout(const json& j, Content& c, std::string& error) {
     if (L.stockModels.size() < c.beeStocks.size()) {
         return r.Fail(fmt::format("bee stock level {} has no model in stockModels", L.stockModels.size()));
     }
-    return true;
+    return ReadDressing(r, L, error);
 }
 
 }  // namespace

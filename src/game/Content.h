@@ -37,6 +37,15 @@ struct TierEntry {
 };
 
 // Where the pump slots and bee stocks stand in the world, and what they look like.
+// A sprite that dresses the farm and does nothing else.
+struct Decoration {
+    std::string name;
+    std::string sprite;
+    engine::Vec2 position{};
+    engine::Vec2 size{100, 100};
+    int sortOrder = -50;
+};
+
 struct FarmLayout {
     std::vector<engine::Vec2> pumpSpawnPositions;  // slot i stands at position i
     std::string pumpSlotSprite;
@@ -45,6 +54,11 @@ struct FarmLayout {
     std::array<engine::Vec2, 4> pipePositions{};
     std::string pipeSprite;
     std::vector<std::string> stockModels;  // sprite by stock level; index 0 is the empty slot
+    std::string groundSprite = "ground";
+    engine::Vec2 groundSize{2400, 2400};
+    // How far the player may pan the view: the screen centre stays inside.
+    engine::Rect panBounds{-600, -220, 1200, 440};
+    std::vector<Decoration> decorations;
 };
 
 struct Content {

@@ -57,12 +57,20 @@ void BuildFarmScene(engine::Scene& scene, GameContext& context) {
     for (auto& g : context.generators) save._generatorListe.push_back(g.get());
     GameObject& world = scene.CreateObject("World");
     GameObject& cam = world.AddChild("Main Camera");
-    cam.AddComponent<Camera>();
+    cam.AddComponent<Camera>().panBounds = layout.panBounds;
     GameObject& ground = world.AddChild("Ground");
     auto& sr = ground.AddComponent<SpriteRenderer>();
-    sr.sprite = "ground";
-    sr.size = {2400, 2400};
+    sr.sprite = layout.groundSprite;
+    sr.size = layout.groundSize;
     sr.sortOrder = -100;
+    GameObject& dressing = world.AddChild("Decorations");
+    for (const Decoration& d : layout.decorations) {
+        GameObject& o = Positioned(dressing, d.name, d.position);
+        auto& deco = o.AddComponent<SpriteRenderer>();
+        deco.sprite = d.sprite;
+        deco.size = d.size;
+        deco.sortOrder = d.sortOrder;
+    }
 
     GameObject& pumps = world.AddChild("Honeypumps");
     auto& pumpCalc = managers.AddChild("HoneypumpCalculator").AddComponent<HoneypumpCalculator>();

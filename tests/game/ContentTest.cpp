@@ -2,6 +2,7 @@
 // names the entry.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -36,6 +37,23 @@ TEST(Content, ShippedFarmLoadsWithTheExpectedCatalogues) {
         EXPECT_EQ(g->NextBuildCostForOne, g->BaseCost) << g->name;
     }
     EXPECT_EQ(c.productData._gameData, &c.gameData);
+    EXPECT_FALSE(c.content.layout.decorations.empty());
+    EXPECT_GT(c.content.layout.panBounds.w, 0);
+}
+
+TEST(Content, EverySpriteTheSceneNamesIsShipped) {
+    game::Content content;
+    std::string error;
+    ASSERT_TRUE(game::LoadContent(game::DefaultContentFile(), content, error)) << error;
+    const auto& L = content.layout;
+    std::vector<std::string> names = {L.groundSprite, L.pumpSlotSprite, L.pipeSprite};
+    for (const auto& m : L.pumpModels) {
+        if (!m.empty()) names.push_back(m);
+    }
+    names.insert(names.end(), L.stockModels.begin(), L.stockModels.end());
+    for (const auto& d : L.decorations) names.push_back(d.sprite);
+    const auto dir = game::DefaultContentFile().parent_path() / "sprites";
+    for (const auto& n : names) EXPECT_TRUE(std::filesystem::exists(dir / (n + ".svg"))) << n;
 }
 
 TEST(Content, ShippedLocalesCoverEveryGeneratorTerm) {
@@ -96,6 +114,12 @@ TEST(Content, BadContentIsRefusedNamingTheEntry) {
         {"wrong game field type", [](json& j) { j["GameData"]["Silos"] = 1.5; }, "GameData: value \"1.5\" does not fit the field Silos"},
         {"missing section", [](json& j) { j.erase("beeStocks"); }, "the section \"beeStocks\" is missing"},
         {"wrong shape", [](json& j) { j["honeyProducts"][0] = 5; }, "honeyProducts[0]: must be an object"},
+        {"pan bounds shape", [](json& j) { j["scene"]["panBounds"] = {0, 0, -5, 10}; }, "\"panBounds\" must be [x, y, width, height]"},
+        {"decoration without place", [](json& j) { j["scene"]["decorations"][1].erase("position"); },
+         "scene.decorations[1]: \"position\" is missing"},
+        {"decoration of no size", [](json& j) { j["scene"]["decorations"][0]["size"] = {0, 10}; },
+         "scene.decorations[0]: position and size must be finite, the size positive"},
+        {"ground without sprite", [](json& j) { j["scene"]["ground"].erase("sprite"); }, "scene.ground: \"sprite\" is missing"},
     };
     for (const Case& c : cases) {
         json j = ShippedContent();
