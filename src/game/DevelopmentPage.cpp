@@ -207,11 +207,13 @@ void BuildProduceButton(engine::Scene& /*scene*/, GameContext& context, engine::
     // A ring sprite: the radial fill cuts the picture, so the gauge runs round the plate.
     GameObject& track = Node(root, "GaugeTrack");
     track.rect()->Stretch();
-    Fill(track, colors::gaugeTrack).sprite = "dev_gauge_ring";
+    // The rings carry their colours in the pictures: a tinted or faded copy of a large sprite
+    // is several times dearer to draw in software than a plain one.
+    Fill(track, colors::white).sprite = "dev_gauge_track";
     GameObject& gauge = Node(root, "SliderImage");
     gauge.rect()->Stretch();
-    auto& fill = Fill(gauge, colors::honey);
-    fill.sprite = "dev_gauge_ring";
+    auto& fill = Fill(gauge, colors::white);
+    fill.sprite = "dev_gauge_fill";
     fill.filled = true;
     fill.fillMethod = FillMethod::Radial360;
     fill.fillOrigin = 0;

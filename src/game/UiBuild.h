@@ -30,13 +30,14 @@ inline const engine::Color ink = engine::Color::Rgba8(74, 42, 15);
 inline const engine::Color inkSoft = engine::Color::Rgba8(128, 86, 44);
 inline const engine::Color white = engine::Color::White();
 inline const engine::Color clear{0, 0, 0, 0};
-inline const engine::Color barBrown = engine::Color::Rgba8(92, 54, 22, 238);
-inline const engine::Color chip = engine::Color::Rgba8(255, 244, 214, 40);
-inline const engine::Color menu = engine::Color::Rgba8(255, 236, 190, 250);
+// The bars are opaque: a see-through full-width box costs a blend per pixel on every frame the
+// software renderer draws, and over the farm it looked the same.
+inline const engine::Color barBrown = engine::Color::Rgba8(92, 54, 22);
+inline const engine::Color chip = engine::Color::Rgba8(118, 84, 52);  // a light cream wash over barBrown
+inline const engine::Color menu = engine::Color::Rgba8(255, 236, 190);
 inline const engine::Color dim = engine::Color::Rgba8(30, 16, 4, 150);
 inline const engine::Color lockShade = engine::Color::Rgba8(62, 36, 16, 236);
 inline const engine::Color videoLock = engine::Color::Rgba8(60, 36, 14, 215);
-inline const engine::Color gaugeTrack = engine::Color::Rgba8(92, 54, 22, 120);
 }  // namespace colors
 
 // A child with a rect transform and nothing else.

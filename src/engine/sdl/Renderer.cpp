@@ -434,6 +434,16 @@ struct Renderer::Impl {
 
     void RoundedBox(const SDL_Rect& r, float radius, const Color& color) {
         SDL_SetRenderDrawColor(renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
+        // An opaque box is a plain fill; the blend path would touch every pixel twice.
+        const bool opaque = Byte(color.a) == 255;
+        if (opaque) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        struct RestoreBlend {
+            SDL_Renderer* r;
+            bool active;
+            ~RestoreBlend() {
+                if (active) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+            }
+        } restore{renderer, opaque};
         const int rad = std::min({static_cast<int>(std::lround(radius)), r.w / 2, r.h / 2, 512});
         const Texture* corner = rad > 0 ? Corner(rad) : nullptr;
         if (!corner || !corner->get()) {
