@@ -169,7 +169,7 @@ void Scene::Frame(float unscaledDt) {
     for (size_t i = 0; i < systemList_.size(); ++i) systemList_[i]->Frame(*this, time_);
 
     for (size_t i = 0; i < pendingDestroys_.size();) {
-        if (pendingDestroys_[i].unscaledDueTime <= time_.time + 1e-9) {
+        if (pendingDestroys_[i].dueTime <= time_.time + 1e-9) {
             ObjectHandle h = pendingDestroys_[i].object;
             pendingDestroys_.erase(pendingDestroys_.begin() + static_cast<long>(i));
             if (GameObject* o = h.Get()) DestroyImmediate(*o);

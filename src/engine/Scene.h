@@ -93,7 +93,7 @@ private:
     };
     struct PendingDestroy {
         ObjectHandle object;
-        double unscaledDueTime;
+        double dueTime;
     };
 
     void NotifyEnabled(GameObject& root);
