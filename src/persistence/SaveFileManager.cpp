@@ -84,8 +84,11 @@ void SaveFileManager::DeleteSaveFiles() {
 fs::path SaveFileManager::MoveAside(const std::string& filename, const std::string& utcStamp) {
     fs::path from = PathOf(filename);
     fs::path to = fs::path(SavePath()) / (filename + ".damaged-" + utcStamp);
-    for (int n = 2; fs::exists(to); ++n) to = fs::path(SavePath()) / (filename + ".damaged-" + utcStamp + "-" + std::to_string(n));
     std::error_code ec;
+    // Never over an earlier damaged copy: each one is kept for a look by hand.
+    for (int n = 2; fs::exists(to, ec) && n < 1000; ++n) {
+        to = fs::path(SavePath()) / (filename + ".damaged-" + utcStamp + "-" + std::to_string(n));
+    }
     fs::rename(from, to, ec);
     if (ec) engine::Log::Errorf("cannot move the damaged save aside: {}", ec.message());
     return to;

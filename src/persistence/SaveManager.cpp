@@ -120,7 +120,7 @@ void SaveManager::Load() {
     if (!SaveFileManager::TryLoad(kFileName, content, &problem)) {
         // No save: a first launch, unless the file went missing and its backup is still there.
         std::string why;
-        if (std::filesystem::exists(backupPath) && loadBackup(why)) {
+        if (loadBackup(why)) {
             engine::Log::Warnf("save file missing, loaded its backup {}", backupPath.string());
             return;
         }
