@@ -112,6 +112,18 @@ GameObject* PointerInput::Release(Vec2 canvasPos) {
     return clicked;
 }
 
+void PointerInput::Cancel() {
+    if (!pressed_) return;
+    pressed_ = false;
+    dragging_ = false;
+    pressOnUi_ = false;
+    pressedScroll_ = Ref<ScrollView>();
+    if (Button* b = pressedButton_.Get()) {
+        pressedButton_ = Ref<Button>();
+        b->onRelease.Raise();
+    }
+}
+
 void PointerInput::Wheel(Vec2 canvasPos, float dy) {
     if (!scene_) return;
     UiHit hit = HitTest(*scene_, canvasPos);

@@ -29,6 +29,8 @@ public:
     // or nullptr when the release clicked nothing.
     GameObject* Release(Vec2 canvasPos);
     void Wheel(Vec2 canvasPos, float dy);  // dy > 0 scrolls the content up (towards its end)
+    // Abandons a press without a click: the pressed button gets its release, nothing else.
+    void Cancel();
 
     bool pressed() const { return pressed_; }
     bool dragging() const { return dragging_; }
