@@ -26,4 +26,14 @@ std::vector<std::string> EventBase::NonEmptyEvents() {
     return names;
 }
 
+void Connection::Disconnect() {
+    if (auto s = slot_.lock(); s && s->event) s->event->Remove(*s);
+    slot_.reset();
+}
+
+bool Connection::connected() const {
+    auto s = slot_.lock();
+    return s && s->event && !s->removed;
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 
@@ -13,13 +14,14 @@ namespace engine {
 Scene& Component::scene() const { return object_->scene(); }
 
 bool Component::isActiveAndEnabled() const {
-    return enabled_ && !destroyed_ && object_ && object_->activeInHierarchy();
+    return enabled_ && !destroyed_ && object_ && !object_->destroying() && object_->activeInHierarchy();
 }
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
     Scene& s = scene();
+    s.Touch();
     if (!s.begun_ || s.suspend_ > 0 || !object_->activeInHierarchy()) return;
     if (enabled) {
         s.EnableComponent(*this);
@@ -63,8 +65,9 @@ void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     const bool was = activeInHierarchy();
     activeSelf_ = active;
+    scene_->Touch();
     const bool now = activeInHierarchy();
-    if (was == now || destroying_ || !scene_->begun_ || scene_->suspend_ > 0) return;
+    if (was == now || destroying() || !scene_->begun_ || scene_->suspend_ > 0) return;
     if (now) {
         scene_->NotifyEnabled(*this);
     } else {
@@ -81,6 +84,17 @@ size_t GameObject::SiblingIndex() const {
 }
 
 void GameObject::SetSiblingIndex(size_t index) {
+    if (destroying()) return;
+    if (scene_->dispatching()) {
+        Scene::Deferred op{Scene::Deferred::Kind::SetSiblingIndex, handle(), {}, false, index};
+        scene_->Defer(op);
+        return;
+    }
+    SetSiblingIndexNow(index);
+}
+
+void GameObject::SetSiblingIndexNow(size_t index) {
+    scene_->Touch();
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     size_t from = SiblingIndex();
     index = std::min(index, list.size() - 1);
@@ -92,8 +106,22 @@ void GameObject::SetSiblingIndex(size_t index) {
 GameObject& GameObject::AddChild(std::string name) { return scene_->CreateObject(std::move(name), this); }
 
 void GameObject::SetParent(GameObject* parent) {
+    if (destroying() || (parent && parent->destroying())) return;
+    if (scene_->dispatching()) {
+        Scene::Deferred op{Scene::Deferred::Kind::SetParent, handle(), parent ? parent->handle() : ObjectHandle(), !parent, 0};
+        scene_->Defer(op);
+        return;
+    }
+    SetParentNow(parent);
+}
+
+void GameObject::SetParentNow(GameObject* parent) {
     if (parent == parent_) return;
-    assert(!parent || !parent->IsDescendantOf(*this));
+    if (parent && parent->IsDescendantOf(*this)) {
+        Log::Warnf("{} cannot move under its own descendant {}", name_, parent->name_);
+        return;
+    }
+    scene_->Touch();
     const bool was = activeInHierarchy();
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
@@ -142,12 +170,14 @@ std::string GameObject::Path() const {
     return path;
 }
 
-Component& GameObject::AttachComponent(std::unique_ptr<Component> c) {
+Component& GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t callbacks) {
     c->object_ = this;
+    c->callbacks_ = callbacks;
+    scene_->Touch();
     if (auto* r = dynamic_cast<RectTransform*>(c.get())) rect_ = r;
     Component& ref = *c;
     components_.push_back(std::move(c));
-    if (scene_->begun_ && scene_->suspend_ == 0 && activeInHierarchy() && !destroying_) {
+    if (scene_->begun_ && scene_->suspend_ == 0 && activeInHierarchy() && !destroying()) {
         scene_->EnableComponent(ref);
     }
     return ref;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/Handle.h"
@@ -74,7 +75,21 @@ private:
     bool enableNotified_ = false;
     bool startQueued_ = false;
     bool destroyed_ = false;
+    uint8_t callbacks_ = 0;  // which per-frame callbacks the concrete type overrides
 };
+
+namespace detail {
+enum : uint8_t { kOverridesUpdate = 1, kOverridesFixedUpdate = 2 };
+// Found at compile time: &T::Update names Component::Update unless some class on the way to T
+// overrides it, so a scene never calls (or lists) a do-nothing Update.
+template <class T>
+constexpr uint8_t CallbackMask() {
+    uint8_t m = 0;
+    if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)(float)>) m |= kOverridesUpdate;
+    if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)(float)>) m |= kOverridesFixedUpdate;
+    return m;
+}
+}  // namespace detail
 
 class GameObject {
 public:
@@ -100,8 +115,10 @@ public:
     void SetSiblingIndex(size_t index);
     // Creates an (active) child at the end of the child list.
     GameObject& AddChild(std::string name);
-    // Moves this object under another parent, keeping it alive.
+    // Moves this object under another parent, keeping it alive. Deferred while dispatching.
     void SetParent(GameObject* parent);
+    // True once a destroy has been asked for (done, or queued until the next safe point).
+    bool destroying() const { return destroying_ || destroyQueued_; }
     // Direct child by name, or a slash path of child names ("Panel/BuyButton"); any active flag.
     GameObject* FindChild(std::string_view path) const;
     bool IsDescendantOf(const GameObject& ancestor) const;
@@ -126,13 +143,16 @@ public:
 private:
     friend class Scene;
     friend class RectTransform;
-    Component& AttachComponent(std::unique_ptr<Component> c);
+    Component& AttachComponent(std::unique_ptr<Component> c, uint8_t callbacks);
+    void SetParentNow(GameObject* parent);
+    void SetSiblingIndexNow(size_t index);
 
     Scene* scene_;
     std::string name_;
     HandleTable::Id id_;
     bool activeSelf_ = true;
     bool destroying_ = false;
+    bool destroyQueued_ = false;
     GameObject* parent_ = nullptr;
     RectTransform* rect_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
@@ -144,7 +164,7 @@ T& GameObject::AddComponent(A&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
     auto c = std::make_unique<T>(std::forward<A>(args)...);
     T& ref = *c;
-    AttachComponent(std::move(c));
+    AttachComponent(std::move(c), detail::CallbackMask<T>());
     return ref;
 }
 

@@ -29,6 +29,7 @@ void Walk(GameObject& o, HitWalk& w) {
 
 UiHit PointerInput::HitTest(Scene& scene, Vec2 canvasPos) const {
     UiLayout::Apply(scene);
+    TransformFreeze freeze(scene);
     HitWalk w{canvasPos, {}};
     for (auto& root : scene.roots()) {
         if (root->GetComponent<Canvas>()) Walk(*root, w);
@@ -63,7 +64,8 @@ void PointerInput::Press(Vec2 canvasPos) {
     pressedButton_ = Ref<Button>();
     if (hit.button && hit.button->IsInteractable()) {
         pressedButton_ = hit.button;
-        hit.button->onPress.Raise();
+        Button* b = hit.button;
+        scene_->Dispatch("a press on " + b->gameObject().Path(), [b] { b->onPress.Raise(); });
     }
 }
 
@@ -91,13 +93,13 @@ GameObject* PointerInput::Release(Vec2 canvasPos) {
     if (Button* b = pressedButton_.Get()) {
         pressedButton_ = Ref<Button>();
         ObjectHandle h = b->gameObject().handle();
-        b->onRelease.Raise();
+        scene_->Dispatch("a release on " + b->gameObject().Path(), [b] { b->onRelease.Raise(); });
         // The release handler may have destroyed or disabled the button.
         if (!h.Alive() || !b->IsInteractable()) return nullptr;
         UiHit hit = HitTest(*scene_, canvasPos);
         if (!endedDrag && hit.button == b) {
             clicked = &b->gameObject();
-            b->onClick.Raise();
+            scene_->Dispatch("a click on " + b->gameObject().Path(), [b] { b->onClick.Raise(); });
         }
         return h.Alive() ? clicked : nullptr;
     }
@@ -106,7 +108,7 @@ GameObject* PointerInput::Release(Vec2 canvasPos) {
     if (hit.target) return nullptr;  // released over the screen: the world is covered there
     if (Collider* c = HitWorld(*scene_, canvasPos)) {
         ObjectHandle h = c->gameObject().handle();
-        c->onPointerRelease.Raise(endedDrag);
+        scene_->Dispatch("a tap on " + c->gameObject().Path(), [c, endedDrag] { c->onPointerRelease.Raise(endedDrag); });
         if (!endedDrag && h.Alive()) clicked = h.Get();
     }
     return clicked;
@@ -120,14 +122,17 @@ void PointerInput::Cancel() {
     pressedScroll_ = Ref<ScrollView>();
     if (Button* b = pressedButton_.Get()) {
         pressedButton_ = Ref<Button>();
-        b->onRelease.Raise();
+        scene_->Dispatch("a release on " + b->gameObject().Path(), [b] { b->onRelease.Raise(); });
     }
 }
 
 void PointerInput::Wheel(Vec2 canvasPos, float dy) {
     if (!scene_) return;
     UiHit hit = HitTest(*scene_, canvasPos);
-    if (hit.scroll) hit.scroll->ScrollBy(dy * hit.scroll->wheelStep);
+    if (hit.scroll) {
+        ScrollView* s = hit.scroll;
+        scene_->Dispatch("a scroll", [s, dy] { s->ScrollBy(dy * s->wheelStep); });
+    }
 }
 
 }  // namespace engine

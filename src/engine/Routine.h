@@ -6,8 +6,8 @@
 //   component.StartRoutine(Blink(image));
 //
 // A routine runs synchronously up to its first wait when started; the scene resumes it once per
-// frame when its wait is over. It stops when it returns, when stopped by id, and when its
-// owner's object is disabled or destroyed.
+// frame when its wait is over. It stops when it returns, when stopped by id, when its owner's
+// object is disabled or destroyed, and when an exception escapes it (logged; the game goes on).
 #pragma once
 
 #include <coroutine>
@@ -35,13 +35,14 @@ class Routine {
 public:
     struct promise_type {
         RoutineWait wait;
+        std::exception_ptr exception;  // what escaped the routine; the scene stops it and logs
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
         }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
-        void unhandled_exception() { std::terminate(); }
+        void unhandled_exception() { exception = std::current_exception(); }
     };
     using Handle = std::coroutine_handle<promise_type>;
 

@@ -1,6 +1,9 @@
 #include "engine/Scene.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -8,7 +11,11 @@ Scene::Scene(Platform platform) : platform_(platform) {}
 
 Scene::~Scene() {
     // Tear down in reverse so late-built objects (which may hold on to earlier ones) go first.
-    while (!roots_.empty()) DestroyImmediate(*roots_.back());
+    // What callbacks queue meanwhile is applied after each root.
+    while (!roots_.empty()) {
+        DestroyNow(*roots_.back());
+        ApplyDeferred();
+    }
     for (auto& r : routines_) {
         if (r.handle) r.handle.destroy();
     }
@@ -16,43 +23,125 @@ Scene::~Scene() {
     CollectGarbage();
 }
 
+// --- Callbacks, deferral and the exception barrier --------------------------------------------
+
+Scene::CallbackScope::CallbackScope(Scene& scene, const char* phase, const Component* c, const GameObject* o)
+    : scene_(scene), phase_(phase), component_(c), object_(o), exceptions_(std::uncaught_exceptions()) {
+    ++scene_.dispatch_;
+}
+
+Scene::CallbackScope::~CallbackScope() {
+    const bool unwinding = std::uncaught_exceptions() > exceptions_;
+    // The innermost callback an exception leaves is where it came from.
+    if (unwinding && scene_.faultWhere_.empty() && *phase_) scene_.faultWhere_ = Describe(phase_, component_, object_);
+    if (--scene_.dispatch_ == 0 && !unwinding) scene_.ApplyDeferred();
+}
+
+std::string Scene::Describe(const char* phase, const Component* c, const GameObject* o) {
+    std::string where = phase;
+    if (c) {
+        where += " of " + c->TypeName();
+        if (c->object_) where += " on " + c->object_->Path();
+    } else if (o) {
+        where += " on " + o->Path();
+    }
+    return where;
+}
+
+void Scene::RecordFault(std::string what) {
+    std::string where = faultWhere_.empty() ? std::string("the frame") : faultWhere_;
+    faultWhere_.clear();
+    Log::Errorf("exception in {}: {}", where, what);
+    if (!fault_) fault_ = SceneFault{std::move(where), std::move(what)};
+}
+
+void Scene::Defer(Deferred op) {
+    if (op.kind == Deferred::Kind::Destroy) {
+        if (GameObject* o = op.object.Get()) o->destroyQueued_ = true;
+        Touch();
+    }
+    deferred_.push_back(op);
+}
+
+void Scene::ApplyDeferred() {
+    if (applying_ || deferred_.empty()) return;
+    applying_ = true;
+    // Changes asked for by the callbacks below join the end of the queue, still in order.
+    ++dispatch_;
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+        const Deferred op = deferred_[i];
+        GameObject* o = op.object.Get();
+        if (!o) continue;
+        switch (op.kind) {
+            case Deferred::Kind::Destroy: DestroyNow(*o); break;
+            case Deferred::Kind::SetParent: {
+                GameObject* parent = op.parent.Get();
+                if (o->destroying() || (!parent && !op.toRoot) || (parent && parent->destroying())) break;
+                o->SetParentNow(parent);
+                break;
+            }
+            case Deferred::Kind::SetSiblingIndex:
+                if (!o->destroying()) o->SetSiblingIndexNow(op.index);
+                break;
+        }
+    }
+    deferred_.clear();
+    --dispatch_;
+    applying_ = false;
+}
+
+// --- Building -----------------------------------------------------------------------------------
+
 GameObject& Scene::CreateObject(std::string name, GameObject* parent) {
     auto obj = std::make_unique<GameObject>(*this, std::move(name));
     GameObject& ref = *obj;
     ref.parent_ = parent;
     (parent ? parent->children_ : roots_).push_back(std::move(obj));
+    Touch();
     return ref;
 }
 
 void Scene::Begin() {
     if (begun_) return;
     begun_ = true;
+    CallbackScope scope(*this, "", nullptr);
     for (size_t i = 0; i < roots_.size(); ++i) {
-        if (roots_[i]->activeSelf()) NotifyEnabled(*roots_[i]);
+        if (roots_[i]->activeSelf() && !roots_[i]->destroying()) NotifyEnabled(*roots_[i]);
     }
 }
 
 GameObject& Scene::Instantiate(const Template& tpl, GameObject& parent) {
     ++suspend_;
-    GameObject& made = tpl(parent);
+    GameObject* made = nullptr;
+    try {
+        made = &tpl(parent);
+    } catch (...) {
+        --suspend_;
+        throw;
+    }
     --suspend_;
-    if (begun_ && suspend_ == 0 && made.activeInHierarchy()) NotifyEnabled(made);
-    return made;
+    if (begun_ && suspend_ == 0 && made->activeInHierarchy()) NotifyEnabled(*made);
+    return *made;
 }
 
+// --- Lifecycle notification ---------------------------------------------------------------------
+
 void Scene::NotifyEnabled(GameObject& root) {
-    // Index loops: callbacks may add components and children while we walk.
+    // A walk is dispatch: what its callbacks destroy or move is applied after the walk, so
+    // indices stay valid. Index loops: callbacks may add components and children.
+    CallbackScope scope(*this, "", nullptr);
     for (size_t i = 0; i < root.components_.size(); ++i) {
-        if (!root.activeInHierarchy() || root.destroying_) return;
+        if (!root.activeInHierarchy() || root.destroying()) return;
         EnableComponent(*root.components_[i]);
     }
     for (size_t i = 0; i < root.children_.size(); ++i) {
         GameObject& child = *root.children_[i];
-        if (child.activeSelf_ && root.activeInHierarchy()) NotifyEnabled(child);
+        if (child.activeSelf_ && !child.destroying() && root.activeInHierarchy()) NotifyEnabled(child);
     }
 }
 
 void Scene::NotifyDisabled(GameObject& root) {
+    CallbackScope scope(*this, "", nullptr);
     for (size_t i = 0; i < root.components_.size(); ++i) DisableComponent(*root.components_[i]);
     for (size_t i = 0; i < root.children_.size(); ++i) {
         GameObject& child = *root.children_[i];
@@ -61,17 +150,22 @@ void Scene::NotifyDisabled(GameObject& root) {
 }
 
 void Scene::EnableComponent(Component& c) {
-    if (c.destroyed_) return;
+    if (c.destroyed_ || c.object_->destroying()) return;
     if (!c.awoken_) {
         c.awoken_ = true;
-        c.Awake();
-        if (!c.object_->activeInHierarchy() || c.destroyed_) return;
+        {
+            CallbackScope scope(*this, "Awake", &c);
+            c.Awake();
+        }
+        if (!c.object_->activeInHierarchy() || c.destroyed_ || c.object_->destroying()) return;
     }
     if (c.enabled_ && !c.enableNotified_) {
         c.enableNotified_ = true;
+        Touch();
+        CallbackScope scope(*this, "OnEnable", &c);
         c.OnEnable();
     }
-    if (c.enabled_ && !c.started_ && !c.startQueued_) {
+    if (c.enabled_ && !c.started_ && !c.startQueued_ && !c.destroyed_) {
         c.startQueued_ = true;
         pendingStarts_.emplace_back(&c);
     }
@@ -80,6 +174,8 @@ void Scene::EnableComponent(Component& c) {
 void Scene::DisableComponent(Component& c) {
     if (c.enableNotified_) {
         c.enableNotified_ = false;
+        Touch();
+        CallbackScope scope(*this, "OnDisable", &c);
         c.OnDisable();
     }
     StopRoutines(c);
@@ -91,8 +187,9 @@ void Scene::RunPendingStarts() {
         Component* c = pendingStarts_[i].Get();
         if (!c) continue;
         c->startQueued_ = false;
-        if (c->started_ || !c->isActiveAndEnabled()) continue;
+        if (c->started_ || !c->isActiveAndEnabled() || c->object_->destroying()) continue;
         c->started_ = true;
+        CallbackScope scope(*this, "Start", c);
         c->Start();
     }
     pendingStarts_.clear();
@@ -102,14 +199,27 @@ void Scene::CollectComponents(std::vector<Component*>& out) const {
     out.clear();
     ForEachActive([&out](GameObject& o) {
         for (auto& c : o.components_) {
-            if (c->enabled_) out.push_back(c.get());
+            if (c->enabled_ && !c->destroyed_) out.push_back(c.get());
         }
     });
 }
 
+void Scene::RebuildCallbackLists() {
+    updateList_.clear();
+    fixedList_.clear();
+    ForEachActive([this](GameObject& o) {
+        for (auto& c : o.components_) {
+            if (!c->enabled_ || c->destroyed_) continue;
+            if (c->callbacks_ & detail::kOverridesUpdate) updateList_.push_back(c.get());
+            if (c->callbacks_ & detail::kOverridesFixedUpdate) fixedList_.push_back(c.get());
+        }
+    });
+    callbackListsVersion_ = structureVersion_;
+}
+
 void Scene::ForEachActive(const std::function<void(GameObject&)>& fn) const {
     auto visit = [&fn](auto& self, GameObject& o) -> void {
-        if (!o.activeSelf_) return;
+        if (!o.activeSelf_ || o.destroying()) return;
         fn(o);
         for (size_t i = 0; i < o.children_.size(); ++i) self(self, *o.children_[i]);
     };
@@ -119,7 +229,7 @@ void Scene::ForEachActive(const std::function<void(GameObject&)>& fn) const {
 GameObject* Scene::Find(std::string_view name) const {
     GameObject* found = nullptr;
     auto visit = [&](auto& self, GameObject& o) -> bool {
-        if (!o.activeSelf_) return false;
+        if (!o.activeSelf_ || o.destroying()) return false;
         if (o.name_ == name) {
             found = &o;
             return true;
@@ -135,7 +245,20 @@ GameObject* Scene::Find(std::string_view name) const {
     return found;
 }
 
+// --- The frame ----------------------------------------------------------------------------------
+
 void Scene::Frame(float unscaledDt) {
+    if (fault_) return;
+    try {
+        RunFrame(unscaledDt);
+    } catch (const std::exception& e) {
+        RecordFault(e.what());
+    } catch (...) {
+        RecordFault("an exception that is not a std::exception");
+    }
+}
+
+void Scene::RunFrame(float unscaledDt) {
     ++frameSerial_;
     time_.unscaledDeltaTime = unscaledDt;
     time_.deltaTime = unscaledDt * time_.timeScale;
@@ -144,29 +267,49 @@ void Scene::Frame(float unscaledDt) {
 
     RunPendingStarts();
 
+    if (!(time_.fixedDeltaTime >= 0.001f && time_.fixedDeltaTime <= 1.f)) {
+        if (!warnedFixedStep_) Log::Warnf("fixed step {} is outside 0.001..1 s; using 0.02 s", time_.fixedDeltaTime);
+        warnedFixedStep_ = true;
+        time_.fixedDeltaTime = 0.02f;
+    }
     // Fixed steps catch up with game time, but a long frame (a phone waking up) runs at most a
     // third of a second of physics instead of spiralling.
-    fixedAccumulator_ += time_.deltaTime;
+    if (std::isfinite(time_.deltaTime)) fixedAccumulator_ += time_.deltaTime;
     const int maxSteps = static_cast<int>(0.34f / time_.fixedDeltaTime) + 1;
     int steps = 0;
     while (fixedAccumulator_ >= time_.fixedDeltaTime && steps < maxSteps) {
-        CollectComponents(scratch_);
+        if (callbackListsVersion_ != structureVersion_) RebuildCallbackLists();
+        scratch_.assign(fixedList_.begin(), fixedList_.end());
+        const uint64_t version = structureVersion_;
         for (Component* c : scratch_) {
-            if (c->started_ && c->isActiveAndEnabled()) c->FixedUpdate(time_.fixedDeltaTime);
+            // Until something changes, the list is exactly what is active and enabled.
+            if (!c->started_ || (structureVersion_ != version && !c->isActiveAndEnabled())) continue;
+            CallbackScope scope(*this, "FixedUpdate", c);
+            c->FixedUpdate(time_.fixedDeltaTime);
         }
-        for (size_t i = 0; i < systemList_.size(); ++i) systemList_[i]->FixedStep(*this, time_.fixedDeltaTime);
+        for (size_t i = 0; i < systemList_.size(); ++i) {
+            CallbackScope scope(*this, "fixed step", nullptr);
+            systemList_[i]->FixedStep(*this, time_.fixedDeltaTime);
+        }
         fixedAccumulator_ -= time_.fixedDeltaTime;
         ++steps;
     }
     if (steps == maxSteps) fixedAccumulator_ = 0;
 
-    CollectComponents(scratch_);
+    if (callbackListsVersion_ != structureVersion_) RebuildCallbackLists();
+    scratch_.assign(updateList_.begin(), updateList_.end());
+    const uint64_t version = structureVersion_;
     for (Component* c : scratch_) {
-        if (c->started_ && c->isActiveAndEnabled()) c->Update(time_.deltaTime);
+        if (!c->started_ || (structureVersion_ != version && !c->isActiveAndEnabled())) continue;
+        CallbackScope scope(*this, "Update", c);
+        c->Update(time_.deltaTime);
     }
 
     RunRoutines();
-    for (size_t i = 0; i < systemList_.size(); ++i) systemList_[i]->Frame(*this, time_);
+    for (size_t i = 0; i < systemList_.size(); ++i) {
+        CallbackScope scope(*this, "frame step", nullptr);
+        systemList_[i]->Frame(*this, time_);
+    }
 
     for (size_t i = 0; i < pendingDestroys_.size();) {
         if (pendingDestroys_[i].dueTime <= time_.time + 1e-9) {
@@ -185,30 +328,59 @@ void Scene::ApplicationFocus(bool focus) {
     CollectComponents(scratch_);
     auto list = scratch_;
     for (Component* c : list) {
-        if (c->isActiveAndEnabled()) c->OnApplicationFocus(focus);
+        if (!c->isActiveAndEnabled()) continue;
+        Dispatch("OnApplicationFocus of " + c->TypeName(), [&] {
+            CallbackScope scope(*this, "OnApplicationFocus", c);
+            c->OnApplicationFocus(focus);
+        });
     }
 }
 
 void Scene::ApplicationQuit() {
     CollectComponents(scratch_);
     auto list = scratch_;
+    // Every component hears of the quit, even after one of them threw: the save must happen.
     for (Component* c : list) {
-        if (c->isActiveAndEnabled()) c->OnApplicationQuit();
+        if (!c->isActiveAndEnabled()) continue;
+        try {
+            CallbackScope scope(*this, "OnApplicationQuit", c);
+            c->OnApplicationQuit();
+        } catch (const std::exception& e) {
+            Log::Errorf("exception in OnApplicationQuit of {}: {}", c->TypeName(), e.what());
+            faultWhere_.clear();
+        } catch (...) {
+            Log::Errorf("exception in OnApplicationQuit of {}", c->TypeName());
+            faultWhere_.clear();
+        }
     }
 }
 
+// --- Destroying ---------------------------------------------------------------------------------
+
 void Scene::Destroy(GameObject& object, float delay) {
+    if (!std::isfinite(delay)) delay = 0;
     pendingDestroys_.push_back({object.handle(), time_.time + std::max(0.f, delay)});
 }
 
 void Scene::DestroyImmediate(GameObject& object) {
+    if (object.destroying()) return;
+    if (dispatching()) {
+        Defer({Deferred::Kind::Destroy, object.handle()});
+        return;
+    }
+    DestroyNow(object);
+}
+
+void Scene::DestroyNow(GameObject& object) {
     if (object.destroying_) return;
+    CallbackScope scope(*this, "", nullptr);
     const bool wasActive = object.activeInHierarchy();
     auto mark = [](auto& self, GameObject& o) -> void {
         o.destroying_ = true;
         for (auto& c : o.children_) self(self, *c);
     };
     mark(mark, object);
+    Touch();
     if (begun_ && wasActive) NotifyDisabled(object);
     TearDown(object);
 
@@ -221,13 +393,19 @@ void Scene::DestroyImmediate(GameObject& object) {
 }
 
 void Scene::TearDown(GameObject& o) {
-    for (auto& c : o.components_) {
-        StopRoutines(*c);
-        if (c->awoken_ && !c->destroyed_) c->OnDestroy();
-        c->destroyed_ = true;
+    for (size_t i = 0; i < o.components_.size(); ++i) {
+        Component& c = *o.components_[i];
+        StopRoutines(c);
+        // Marked first: whatever OnDestroy sets off can never reach this component again.
+        const bool call = c.awoken_ && !c.destroyed_;
+        c.destroyed_ = true;
+        if (call) {
+            CallbackScope scope(*this, "OnDestroy", &c);
+            c.OnDestroy();
+        }
     }
     for (auto& sys : systemList_) sys->ObjectDestroyed(o);
-    for (auto& child : o.children_) TearDown(*child);
+    for (size_t i = 0; i < o.children_.size(); ++i) TearDown(*o.children_[i]);
     HandleTable::Release(o.id_);
 }
 
@@ -238,6 +416,8 @@ void Scene::CollectGarbage() {
         dead.clear();
     }
 }
+
+// --- Routines -----------------------------------------------------------------------------------
 
 RoutineId Scene::StartRoutine(Component& owner, Routine routine) {
     Routine::Handle h = routine.Release();
@@ -255,12 +435,29 @@ RoutineId Scene::StartRoutine(Component& owner, Routine routine) {
 bool Scene::ResumeRoutine(RoutineEntry& entry) {
     const RoutineId id = entry.id;
     Routine::Handle h = entry.handle;
+    Component* owner = entry.owner;
     runningRoutines_.push_back(id.value);
-    h.resume();
+    {
+        CallbackScope scope(*this, "routine", owner);
+        h.resume();
+    }
     runningRoutines_.pop_back();
     // The vector may have grown while the routine ran; find the entry again.
     auto it = std::find_if(routines_.begin(), routines_.end(), [id](auto& r) { return r.id == id; });
     if (it == routines_.end()) return false;
+    if (std::exception_ptr ex = h.promise().exception) {
+        h.promise().exception = nullptr;
+        std::string what = "an exception that is not a std::exception";
+        try {
+            std::rethrow_exception(ex);
+        } catch (const std::exception& e) {
+            what = e.what();
+        } catch (...) {
+        }
+        const std::string where = it->ownerObject.Alive() ? Describe("routine", owner, nullptr) : "a routine";
+        Log::Errorf("exception in {}: {}; the routine is stopped", where, what);
+        it->stopped = true;
+    }
     if (h.done() || it->stopped) {
         h.destroy();
         it->handle = {};
@@ -294,8 +491,22 @@ void Scene::RunRoutines() {
                 w.remaining -= time_.unscaledDeltaTime;
                 ready = w.remaining <= 1e-6f;
                 break;
-            case RoutineWait::Kind::While: ready = !w.predicate(); break;
-            case RoutineWait::Kind::Until: ready = w.predicate(); break;
+            case RoutineWait::Kind::While:
+            case RoutineWait::Kind::Until: {
+                bool value = false;
+                try {
+                    CallbackScope scope(*this, "routine condition", e.owner);
+                    value = w.predicate();
+                } catch (...) {
+                    Log::Errorf("exception in the wait condition of a routine of {}; the routine is stopped",
+                                routines_[i].owner->TypeName());
+                    faultWhere_.clear();
+                    StopRoutine(routines_[i].id);
+                    continue;
+                }
+                ready = w.kind == RoutineWait::Kind::While ? !value : value;
+                break;
+            }
         }
         if (ready) ResumeRoutine(routines_[i]);
     }

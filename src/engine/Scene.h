@@ -3,10 +3,31 @@
 // Frame order: pending Starts, fixed steps (FixedUpdate, then each system's fixed step),
 // Update in hierarchy order, routines, systems' frame work (tweens, delayed calls), then the
 // destroys that were deferred to the end of the frame.
+//
+// The contract for changing the tree from game code:
+// - While the scene is dispatching (inside any lifecycle callback, update, routine step, system
+//   step, or a DispatchScope such as an input event), DestroyImmediate, SetParent and
+//   SetSiblingIndex are queued and applied, in the order they were asked for, at the next safe
+//   point: when the outermost callback returns. Their own callbacks (OnDisable, OnDestroy,
+//   OnEnable) run then. Outside dispatch they act at once. A queued destroy hides its object
+//   from Find and from the lifecycle at once.
+// - Memory of destroyed objects is reclaimed at the end of the frame, so anything touched during
+//   a frame stays valid until the frame ends; across frames use ObjectHandle or Ref.
+// - A component's destroyed() is true before its OnDestroy runs; OnDestroy runs at most once.
+// - Creating objects and adding components is never deferred.
+// - Exception barrier: an exception escaping a callback ends the frame; the scene records where
+//   it came from (fault()) and runs no further frames, so the application can save and quit
+//   cleanly. An exception escaping a routine stops only that routine, with a log line.
+// - Update and FixedUpdate go to the components that override them, kept in hierarchy order in
+//   lists that are rebuilt only when the tree changes; Components<T>() gives the same for any
+//   type, for systems.
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <typeindex>
 #include <unordered_map>
@@ -33,6 +54,20 @@ public:
     virtual void ObjectDestroyed(GameObject&) {}
 };
 
+// Where an exception that ended the frame came from, and what it said.
+struct SceneFault {
+    std::string where;  // "Update of Spinner on Canvas/Panel"
+    std::string what;
+};
+
+namespace detail {
+struct RegistryBase {
+    virtual ~RegistryBase() = default;
+    virtual void Rebuild(const Scene& scene) = 0;
+    uint64_t version = 0;
+};
+}  // namespace detail
+
 // Builds a subtree under `parent` and returns its root.
 using Template = std::function<GameObject&(GameObject& parent)>;
 
@@ -56,7 +91,33 @@ public:
     GameObject& Instantiate(const Template& tpl, GameObject& parent);
 
     void Destroy(GameObject& object, float delay = 0);
+    // At once outside dispatch; queued to the next safe point while dispatching (see above).
     void DestroyImmediate(GameObject& object);
+
+    // Marks code run outside the frame loop (an input event, a driver command) as dispatch, so
+    // that tree changes inside it are deferred to its end, and puts it behind the exception
+    // barrier: false when it threw (the fault is recorded).
+    template <class F>
+    bool Dispatch(std::string_view where, F&& fn);
+    bool dispatching() const { return dispatch_ > 0; }
+    // Set once an exception has escaped the frame or a dispatch; no frame runs afterwards.
+    const std::optional<SceneFault>& fault() const { return fault_; }
+
+    // While frozen (drawing, hit-testing: nothing changes the tree), derived values such as
+    // canvas rectangles may be cached; each freeze starts a new epoch. Nests.
+    void FreezeTransforms() {
+        if (frozen_++ == 0) ++transformEpoch_;
+    }
+    void ThawTransforms() { --frozen_; }
+    bool transformsFrozen() const { return frozen_ > 0; }
+    uint64_t transformEpoch() const { return transformEpoch_; }
+
+    // Bumped by every change of the tree or of what is active and enabled.
+    uint64_t structureVersion() const { return structureVersion_; }
+    // Active, enabled components of type T (or derived) in hierarchy order; rebuilt when the
+    // tree has changed since the last call. Valid until the next change.
+    template <class T>
+    const std::vector<T*>& Components();
 
     // First active object with this name, in hierarchy order.
     GameObject* Find(std::string_view name) const;
@@ -83,6 +144,37 @@ private:
     friend class GameObject;
     friend class Component;
 
+    template <class T>
+    struct Registry : detail::RegistryBase {
+        std::vector<T*> list;
+        void Rebuild(const Scene& scene) override;
+    };
+
+    // One callback into game code: counts as dispatch, names itself for the fault record and
+    // applies the deferred changes when it is the outermost.
+    class CallbackScope {
+    public:
+        CallbackScope(Scene& scene, const char* phase, const Component* c, const GameObject* o = nullptr);
+        ~CallbackScope();
+        CallbackScope(const CallbackScope&) = delete;
+        CallbackScope& operator=(const CallbackScope&) = delete;
+
+    private:
+        Scene& scene_;
+        const char* phase_;
+        const Component* component_;
+        const GameObject* object_;
+        int exceptions_;
+    };
+
+    struct Deferred {
+        enum class Kind { Destroy, SetParent, SetSiblingIndex } kind;
+        ObjectHandle object;
+        ObjectHandle parent;  // SetParent: the new parent, empty for a root
+        bool toRoot = false;
+        size_t index = 0;
+    };
+
     struct RoutineEntry {
         RoutineId id;
         Routine::Handle handle;
@@ -95,6 +187,15 @@ private:
         ObjectHandle object;
         double dueTime;
     };
+
+    void Defer(Deferred op);
+    void ApplyDeferred();
+    void DestroyNow(GameObject& object);
+    void RecordFault(std::string what);
+    void RunFrame(float unscaledDt);
+    void RebuildCallbackLists();
+    void Touch() { ++structureVersion_; }
+    static std::string Describe(const char* phase, const Component* c, const GameObject* o);
 
     void NotifyEnabled(GameObject& root);
     void NotifyDisabled(GameObject& root);
@@ -123,7 +224,61 @@ private:
     std::vector<uint64_t> runningRoutines_;  // stack: a routine may start another
     std::vector<std::unique_ptr<SceneSystem>> systemList_;
     std::unordered_map<std::type_index, SceneSystem*> systems_;
+
+    int dispatch_ = 0;
+    bool applying_ = false;
+    std::vector<Deferred> deferred_;
+    std::optional<SceneFault> fault_;
+    std::string faultWhere_;  // innermost callback an exception left, until it is caught
+    uint64_t structureVersion_ = 1;
+    uint64_t callbackListsVersion_ = 0;
+    std::vector<Component*> updateList_;
+    std::vector<Component*> fixedList_;
+    std::unordered_map<std::type_index, std::unique_ptr<detail::RegistryBase>> registries_;
+    bool warnedFixedStep_ = false;
+    int frozen_ = 0;
+    uint64_t transformEpoch_ = 1;
 };
+
+template <class F>
+bool Scene::Dispatch(std::string_view where, F&& fn) {
+    if (fault_) return false;
+    try {
+        CallbackScope scope(*this, "", nullptr);
+        fn();
+        return true;
+    } catch (const std::exception& e) {
+        if (faultWhere_.empty()) faultWhere_ = std::string(where);
+        RecordFault(e.what());
+    } catch (...) {
+        if (faultWhere_.empty()) faultWhere_ = std::string(where);
+        RecordFault("an exception that is not a std::exception");
+    }
+    return false;
+}
+
+template <class T>
+void Scene::Registry<T>::Rebuild(const Scene& scene) {
+    list.clear();
+    scene.ForEachActive([this](GameObject& o) {
+        for (auto& c : o.components()) {
+            if (!c->enabled() || c->destroyed()) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) list.push_back(t);
+        }
+    });
+}
+
+template <class T>
+const std::vector<T*>& Scene::Components() {
+    auto& slot = registries_[typeid(T)];
+    if (!slot) slot = std::make_unique<Registry<T>>();
+    auto& reg = static_cast<Registry<T>&>(*slot);
+    if (reg.version != structureVersion_) {
+        reg.Rebuild(*this);
+        reg.version = structureVersion_;
+    }
+    return reg.list;
+}
 
 template <class T>
 T& Scene::System() {

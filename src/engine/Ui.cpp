@@ -4,15 +4,6 @@
 
 namespace engine {
 
-namespace {
-Vec2 ParentSize(const GameObject& o) {
-    for (GameObject* p = o.parent(); p; p = p->parent()) {
-        if (RectTransform* r = p->rect()) return r->Size();
-    }
-    return {kCanvasWidth, kCanvasHeight};
-}
-}  // namespace
-
 void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotAt) {
     anchorMin = anchorMax = anchor;
     anchoredPosition = position;
@@ -33,16 +24,27 @@ Vec2 RectTransform::Size(Vec2 parentSize) const {
             (anchorMax.y - anchorMin.y) * parentSize.y + sizeDelta.y};
 }
 
-Vec2 RectTransform::Size() const {
+namespace {
+const RectTransform* ParentRect(const GameObject& o) {
+    for (GameObject* p = o.parent(); p; p = p->parent()) {
+        if (RectTransform* r = p->rect()) return r;
+    }
+    return nullptr;
+}
+}  // namespace
+
+Vec2 RectTransform::ComputeSize(const RectTransform* parentRect) const {
     if (!gameObject().parent()) return {kCanvasWidth, kCanvasHeight};
-    return Size(ParentSize(gameObject()));
+    return Size(parentRect ? parentRect->Size() : Vec2{kCanvasWidth, kCanvasHeight});
 }
 
-Affine2 RectTransform::ToCanvas() const {
+Vec2 RectTransform::Size() const {
+    if (scene().transformsFrozen()) return Cached().size;
+    return ComputeSize(ParentRect(gameObject()));
+}
+
+Affine2 RectTransform::ComputeCanvas(const RectTransform* parentRect) const {
     const GameObject& self = gameObject();
-    // Find the nearest screen element above; objects without a RectTransform pass through.
-    RectTransform* parentRect = nullptr;
-    for (GameObject* p = self.parent(); p && !parentRect; p = p->parent()) parentRect = p->rect();
     if (!parentRect) {
         // The canvas root: identity, scaled by its own transform around the top-left.
         Affine2 a;
@@ -62,6 +64,22 @@ Affine2 RectTransform::ToCanvas() const {
     a.offset = parent.Apply(localOrigin);
     a.scale = {parent.scale.x * s.x, parent.scale.y * s.y};
     return a;
+}
+
+Affine2 RectTransform::ToCanvas() const {
+    if (scene().transformsFrozen()) return Cached().canvas;
+    return ComputeCanvas(ParentRect(gameObject()));
+}
+
+const RectTransform::Cache& RectTransform::Cached() const {
+    const uint64_t epoch = scene().transformEpoch();
+    if (cache_.epoch != epoch) {
+        const RectTransform* parent = ParentRect(gameObject());
+        cache_.size = ComputeSize(parent);  // the parent's values come from its own cache
+        cache_.canvas = ComputeCanvas(parent);
+        cache_.epoch = epoch;
+    }
+    return cache_;
 }
 
 Rect RectTransform::CanvasRect() const {
@@ -168,17 +186,26 @@ void ScrollView::Apply() {
     }
 }
 
-void UiLayout::Apply(Scene& scene) {
-    // Children first, so a fitted list has its height before its scroll view clamps.
-    auto visit = [](auto& self, GameObject& o) -> void {
-        if (!o.activeSelf()) return;
+void UiLayout::Rebuild(Scene& scene) {
+    steps_.clear();
+    auto visit = [this](auto& self, GameObject& o) -> void {
+        if (!o.activeSelf() || o.destroying()) return;
         for (auto& c : o.children()) self(self, *c);
-        if (auto* l = o.GetComponent<VerticalLayoutGroup>()) l->Apply();
-        if (auto* f = o.GetComponent<ContentSizeFitter>()) f->Apply();
-        if (auto* s = o.GetComponent<ScrollView>()) s->Apply();
+        Step step{o.GetComponent<VerticalLayoutGroup>(), o.GetComponent<ContentSizeFitter>(), o.GetComponent<ScrollView>()};
+        if (step.layout || step.fitter || step.scroll) steps_.push_back(step);
     };
     for (auto& r : scene.roots()) {
         if (r->GetComponent<Canvas>()) visit(visit, *r);
+    }
+    version_ = scene.structureVersion();
+}
+
+void UiLayout::Run(Scene& scene) {
+    if (version_ != scene.structureVersion()) Rebuild(scene);
+    for (const Step& s : steps_) {
+        if (s.layout) s.layout->Apply();
+        if (s.fitter) s.fitter->Apply();
+        if (s.scroll) s.scroll->Apply();
     }
 }
 

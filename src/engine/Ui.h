@@ -41,6 +41,31 @@ public:
     Affine2 ToCanvas() const;
     // The element's rectangle on the canvas, after every scale above it.
     Rect CanvasRect() const;
+
+private:
+    // While the scene's transforms are frozen, each element's size and placement are worked out
+    // once, top-down through the parents' cached values.
+    struct Cache {
+        uint64_t epoch = 0;
+        Vec2 size{};
+        Affine2 canvas{};
+    };
+    const Cache& Cached() const;
+    Vec2 ComputeSize(const RectTransform* parentRect) const;
+    Affine2 ComputeCanvas(const RectTransform* parentRect) const;
+    mutable Cache cache_;
+};
+
+// Freezes the scene's transforms for a read-only pass (drawing, hit-testing).
+class TransformFreeze {
+public:
+    explicit TransformFreeze(Scene& scene) : scene_(scene) { scene_.FreezeTransforms(); }
+    ~TransformFreeze() { scene_.ThawTransforms(); }
+    TransformFreeze(const TransformFreeze&) = delete;
+    TransformFreeze& operator=(const TransformFreeze&) = delete;
+
+private:
+    Scene& scene_;
 };
 
 // Marks the root of the screen space. Its RectTransform is the whole logical canvas.
@@ -138,11 +163,26 @@ public:
     void Apply();
 };
 
-// Lays out every vertical group, fitter and scroll view before drawing and hit-testing.
+class UiLayout;
+
+// Lays out every vertical group, fitter and scroll view before drawing and hit-testing:
+// children before their parents, so a fitted list has its height before its scroll view
+// clamps. The list of what to lay out is found again only when the tree has changed.
 class UiLayout : public SceneSystem {
 public:
-    void Frame(Scene& scene, const Time&) override { Apply(scene); }
-    static void Apply(Scene& scene);
+    void Frame(Scene& scene, const Time&) override { Run(scene); }
+    static void Apply(Scene& scene) { scene.System<UiLayout>().Run(scene); }
+    void Run(Scene& scene);
+
+private:
+    struct Step {
+        VerticalLayoutGroup* layout;
+        ContentSizeFitter* fitter;
+        ScrollView* scroll;
+    };
+    void Rebuild(Scene& scene);
+    std::vector<Step> steps_;
+    uint64_t version_ = 0;
 };
 
 // Alpha of an element after every canvas group above it.

@@ -96,3 +96,62 @@ TEST_F(EventTest, AComponentEnabledDisabledAndEnabledAgainIsCalledOncePerRaise) 
     }
     EXPECT_TRUE(EventBase::NonEmptyEvents().empty()) << "a torn-down scene leaves no registration behind";
 }
+
+TEST_F(EventTest, AHandlerThatSubscribesWhileRunningKeepsRunningOnItsOwnState) {
+    // A small handler is stored inside its registration; it must survive the registrations it
+    // adds while it runs (the storage grows under it). Each raise calls the handlers that were
+    // there when it began.
+    Event<> e;
+    int owner = 0;
+    int count = 0;
+    e.Subscribe(&owner, [&e, c = &count] {
+        for (int i = 0; i < 20; ++i) e.Subscribe(c, [] {});
+        ++*c;
+    });
+    e.Raise();
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(e.SubscriberCount(), 21u);
+    e.Raise();
+    EXPECT_EQ(count, 2);
+    e.Clear();
+}
+
+TEST_F(EventTest, ScopedConnectionsDisconnectWithTheirOwner) {
+    Event<int> e;
+    Listener a{"a"}, b{"b"};
+    {
+        ScopedConnection keep = e.Subscribe(&a, &Listener::OnValue);
+        ConnectionList list;
+        list += e.Subscribe(&b, &Listener::OnValue);
+        list += e.Subscribe(&b, [](int v) { seen.push_back("fn:" + std::to_string(v)); });
+        e.Raise(1);
+        EXPECT_EQ(e.SubscriberCount(), 3u);
+        ScopedConnection moved = std::move(keep);  // moving hands the registration on, once
+        EXPECT_TRUE(moved.connected());
+        EXPECT_FALSE(keep.connected());
+    }
+    EXPECT_EQ(e.SubscriberCount(), 0u);
+    e.Raise(2);
+    EXPECT_EQ(seen, (std::vector<std::string>{"a:1", "b:1", "fn:1"}));
+
+    // Disconnecting while the event raises skips the handler, like unsubscribing.
+    ScopedConnection later;
+    ScopedConnection first = e.Subscribe(&a, [&later](int) { later.Disconnect(); });
+    later = e.Subscribe(&b, &Listener::OnValue);
+    seen.clear();
+    e.Raise(3);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(later.connected());
+}
+
+TEST_F(EventTest, AConnectionMayOutliveItsEvent) {
+    ScopedConnection c;
+    {
+        Event<int> e;
+        Listener a{"a"};
+        c = e.Subscribe(&a, &Listener::OnValue);
+        EXPECT_TRUE(c.connected());
+    }
+    EXPECT_FALSE(c.connected());
+    c.Disconnect();  // the event is gone: nothing to do, nothing to touch
+}
