@@ -100,10 +100,11 @@ public:
             const double frameStart = Seconds();
             SDL_Event e;
             while (SDL_PollEvent(&e)) Handle(e);
+            if (scene_.fault()) break;
             if (quit_) break;
             if (!Active()) {
                 WaitForFocus();
-                if (quit_) break;
+                if (quit_ || scene_.fault()) break;
                 // The focus handler replays the time away; the frame clock must not count it again.
                 last = Seconds();
                 continue;
@@ -113,6 +114,7 @@ public:
             if (o_.frame) o_.frame(dt);
             else scene_.Frame(dt);
             last = now;
+            if (scene_.fault()) break;
             if (o_.stats) ++o_.stats->framesSimulated;
             if (renderer_->Draw(scene_, now, true)) {
                 SDL_RenderPresent(sdlRenderer_);
@@ -133,11 +135,22 @@ public:
         }
         if (o_.quit) o_.quit();
         else scene_.ApplicationQuit();
+        if (scene_.fault()) {
+            ShowFault();
+            return 3;
+        }
         return 0;
     }
 
 private:
     bool Active() const { return !focusLost_ && !minimized_; }
+
+    void ShowFault() {
+        const std::string text = o_.faultMessage ? o_.faultMessage() : std::string("Bee Farm ran into an error and has to close.");
+        Log::Errorf("{}", text);
+        if (o_.faultDialog && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, o_.title.c_str(), text.c_str(), window_) != 0)
+            Log::Warnf("cannot show the message box: {}", SDL_GetError());
+    }
 
     void WaitForFocus() {
         while (!Active() && !quit_) {

@@ -35,10 +35,14 @@ struct WindowOptions {
     std::function<void(float dt)> frame;
     std::function<void(bool focused)> focus;
     std::function<void()> quit;
+    // When the scene has recorded a fault the loop stops, delivers the quit, and tells the
+    // player this text in a message box (the default says the game has to close).
+    std::function<std::string()> faultMessage;
+    bool faultDialog = true;
 };
 
 // Runs the scene in a window until it is closed; returns the process exit status (0 after a
-// close, 1 when no window could be opened). The scene must have begun.
+// close, 1 when no window could be opened, 3 after a fault). The scene must have begun.
 int RunWindow(Scene& scene, const WindowOptions& options);
 
 // Renders the current frame at 1080 x 1920 to a PNG with the software renderer; needs no
