@@ -28,31 +28,26 @@ void Rigidbody::MovePosition(Vec2 worldTarget) {
 }
 
 void Physics2D::FixedStep(Scene& scene, float step) {
-    Gather(scene);
+    // The lists hold what is active and enabled; any change of the tree (a bee, a barrel come
+    // or gone, a handler below disabling something) makes the next step gather them again.
+    if (gathered_ != scene.structureVersion()) Gather(scene);
     CarryOnBelts(step);
     Integrate(step);
     FindContacts();
-    // The step's lists point at components that may be gone by the next step.
-    colliders_.clear();
-    triggers_.clear();
-    bodies_.clear();
-    belts_.clear();
     RaiseEnters();
 }
 
 void Physics2D::Gather(Scene& scene) {
     colliders_.clear();
-    triggers_.clear();
     bodies_.clear();
     belts_.clear();
     for (auto& root : scene.roots()) GatherIn(*root, kNoBody);
+    gathered_ = scene.structureVersion();
 }
 
-// One walk of the active tree per step: objects come and go all the time (bees, barrels), and a
-// walk can never hold on to one that was disabled or destroyed. `body` indexes bodies_: the
-// nearest body at or above this object, which carries its colliders.
+// `body` indexes bodies_: the nearest body at or above this object, which carries its colliders.
 void Physics2D::GatherIn(GameObject& o, size_t body) {
-    if (!o.activeSelf()) return;
+    if (!o.activeSelf() || o.destroying()) return;
     const size_t inherited = body;
     for (auto& comp : o.components()) {
         Component* c = comp.get();
@@ -72,7 +67,6 @@ void Physics2D::GatherIn(GameObject& o, size_t body) {
             rb = bodies_[body].body;
             if (!bodies_[body].firstCollider) bodies_[body].firstCollider = col;
         }
-        if (col->isTrigger) triggers_.push_back(colliders_.size());
         colliders_.push_back({col, rb});
     }
     for (size_t i = 0; i < o.childCount(); ++i) GatherIn(o.child(i), body);
@@ -115,8 +109,9 @@ void Physics2D::Integrate(float step) {
 
 void Physics2D::FindContacts() {
     nextContacts_.clear();
-    for (size_t t : triggers_) {
+    for (size_t t = 0; t < colliders_.size(); ++t) {
         const ColliderEntry& trig = colliders_[t];
+        if (!trig.collider->isTrigger) continue;
         for (size_t j = 0; j < colliders_.size(); ++j) {
             const ColliderEntry& other = colliders_[j];
             // A pair of triggers is looked at once, from the first of the two.
@@ -152,6 +147,7 @@ void Physics2D::RaiseEnters() {
 }
 
 void Physics2D::ObjectDestroyed(GameObject& object) {
+    gathered_ = 0;
     auto on = [&object](const Collider* c) { return c && &c->gameObject() == &object; };
     std::erase_if(contacts_, [&](const Pair& p) { return on(p.a) || on(p.b); });
     for (Pair& p : entered_) {

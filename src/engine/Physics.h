@@ -68,8 +68,8 @@ private:
     void FindContacts();
     void RaiseEnters();
 
+    uint64_t gathered_ = 0;  // the scene's structure version the lists were gathered at
     std::vector<ColliderEntry> colliders_;
-    std::vector<size_t> triggers_;  // indices into colliders_
     std::vector<BodyEntry> bodies_;
     std::vector<Belt*> belts_;
     std::vector<Pair> contacts_;      // overlapping at the end of the last step
