@@ -24,13 +24,12 @@ double RoundHalfToEven(double x) {
 }
 
 void CalculatorManager::OnEnable() {
-    GeneratorUi::OnBuyGeneratorE.Subscribe(this, &CalculatorManager::RecalculateGenerators);
-    GameManager::OnUpdateUiE.Subscribe(this, &CalculatorManager::RecalculateGenerators);
+    connections_ += GeneratorUi::OnBuyGeneratorE.Subscribe(this, &CalculatorManager::RecalculateGenerators);
+    connections_ += GameManager::OnUpdateUiE.Subscribe(this, &CalculatorManager::RecalculateGenerators);
 }
 
 void CalculatorManager::OnDisable() {
-    GeneratorUi::OnBuyGeneratorE.Unsubscribe(this, &CalculatorManager::RecalculateGenerators);
-    GameManager::OnUpdateUiE.Unsubscribe(this, &CalculatorManager::RecalculateGenerators);
+    connections_.Clear();
 }
 
 void CalculatorManager::Start() { Calculate(); }

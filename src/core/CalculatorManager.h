@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 
 class GameData;
@@ -28,6 +29,7 @@ public:
 
 private:
     bool warnedSlotEffect_ = false;
+    engine::ConnectionList connections_;  // held while enabled
 };
 
 // Nearest whole number, halves to the even neighbour (2.5 -> 2, 3.5 -> 4).

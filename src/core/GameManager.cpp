@@ -107,9 +107,9 @@ void GameManager::Update(float dt) {
     TickLenghtTmp -= dt;
 }
 
-void GameManager::OnEnable() { TimeWarpPanelUi::OnBuyedTimeWarpE.Subscribe(this, &GameManager::Warping); }
+void GameManager::OnEnable() { connections_ += TimeWarpPanelUi::OnBuyedTimeWarpE.Subscribe(this, &GameManager::Warping); }
 
-void GameManager::OnDisable() { TimeWarpPanelUi::OnBuyedTimeWarpE.Unsubscribe(this, &GameManager::Warping); }
+void GameManager::OnDisable() { connections_.Clear(); }
 
 void GameManager::Start() { CalculateOfflineProgression(); }
 

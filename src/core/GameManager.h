@@ -43,4 +43,5 @@ private:
 
     float TickLenght = 1;
     float TickLenghtTmp = 1;
+    engine::ConnectionList connections_;  // held while enabled
 };

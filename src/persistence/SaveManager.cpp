@@ -16,14 +16,13 @@ using IdleEngine::Generators::Generator;
 
 void SaveManager::OnEnable() {
     Load();
-    ProductPanelUi::OnChangeProductE.Subscribe(this, &SaveManager::ResetGeneratorsAfterProductChange);
-    PrestigePanelUi::OnUpgradePrestigeE.Subscribe(this, &SaveManager::ResetGeneratorsAfterPrestigeUpgrade);
+    connections_ += ProductPanelUi::OnChangeProductE.Subscribe(this, &SaveManager::ResetGeneratorsAfterProductChange);
+    connections_ += PrestigePanelUi::OnUpgradePrestigeE.Subscribe(this, &SaveManager::ResetGeneratorsAfterPrestigeUpgrade);
 }
 
 void SaveManager::OnDisable() {
     Save();
-    ProductPanelUi::OnChangeProductE.Unsubscribe(this, &SaveManager::ResetGeneratorsAfterProductChange);
-    PrestigePanelUi::OnUpgradePrestigeE.Unsubscribe(this, &SaveManager::ResetGeneratorsAfterPrestigeUpgrade);
+    connections_.Clear();
 }
 
 void SaveManager::Update(float dt) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Generator.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "persistence/SavingData.h"
 
@@ -46,4 +47,5 @@ public:
 private:
     std::string UtcStamp() const;
     float intervalForSave = 5;
+    engine::ConnectionList connections_;  // held while enabled
 };

@@ -13,15 +13,13 @@
 #include "ui/ProductPanelUi.h"
 
 void BeestockCalculator::OnEnable() {
-    ProductPanelUi::OnChangeProductE.Subscribe(this, &BeestockCalculator::CreateBeestock);
-    GeneratorUi::OnBuyGeneratorE.Subscribe(this, &BeestockCalculator::Calculate);
-    BeeStockPanelUi::OnBuyBeestockUiE.Subscribe(this, &BeestockCalculator::CreateBeestock);
+    connections_ += ProductPanelUi::OnChangeProductE.Subscribe(this, &BeestockCalculator::CreateBeestock);
+    connections_ += GeneratorUi::OnBuyGeneratorE.Subscribe(this, &BeestockCalculator::Calculate);
+    connections_ += BeeStockPanelUi::OnBuyBeestockUiE.Subscribe(this, &BeestockCalculator::CreateBeestock);
 }
 
 void BeestockCalculator::OnDisable() {
-    ProductPanelUi::OnChangeProductE.Unsubscribe(this, &BeestockCalculator::CreateBeestock);
-    GeneratorUi::OnBuyGeneratorE.Unsubscribe(this, &BeestockCalculator::Calculate);
-    BeeStockPanelUi::OnBuyBeestockUiE.Unsubscribe(this, &BeestockCalculator::CreateBeestock);
+    connections_.Clear();
 }
 
 void BeestockCalculator::Start() {

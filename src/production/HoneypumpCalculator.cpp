@@ -13,15 +13,13 @@
 #include "world/HoneyPumpSlott3d.h"
 
 void HoneypumpCalculator::OnEnable() {
-    ProductPanelUi::OnChangeProductE.Subscribe(this, &HoneypumpCalculator::CreatePump);
-    HoneyPumpPanelUi::OnUpdateHoneypumpE.Subscribe(this, &HoneypumpCalculator::CreatePump);
-    GeneratorUi::OnBuyGeneratorE.Subscribe(this, &HoneypumpCalculator::Calculate);
+    connections_ += ProductPanelUi::OnChangeProductE.Subscribe(this, &HoneypumpCalculator::CreatePump);
+    connections_ += HoneyPumpPanelUi::OnUpdateHoneypumpE.Subscribe(this, &HoneypumpCalculator::CreatePump);
+    connections_ += GeneratorUi::OnBuyGeneratorE.Subscribe(this, &HoneypumpCalculator::Calculate);
 }
 
 void HoneypumpCalculator::OnDisable() {
-    ProductPanelUi::OnChangeProductE.Unsubscribe(this, &HoneypumpCalculator::CreatePump);
-    HoneyPumpPanelUi::OnUpdateHoneypumpE.Unsubscribe(this, &HoneypumpCalculator::CreatePump);
-    GeneratorUi::OnBuyGeneratorE.Unsubscribe(this, &HoneypumpCalculator::Calculate);
+    connections_.Clear();
 }
 
 void HoneypumpCalculator::Start() {

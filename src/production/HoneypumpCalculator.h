@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 
@@ -27,4 +28,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+
+private:
+    engine::ConnectionList connections_;  // held while enabled
 };
