@@ -173,6 +173,7 @@ std::string GameObject::Path() const {
 Component& GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t callbacks) {
     c->object_ = this;
     c->callbacks_ = callbacks;
+    lookup_.clear();
     scene_->Touch();
     if (auto* r = dynamic_cast<RectTransform*>(c.get())) rect_ = r;
     Component& ref = *c;

@@ -79,6 +79,9 @@ private:
 };
 
 namespace detail {
+// One address per type, the key of GetComponent's memory.
+template <class T>
+inline constexpr char kTypeTag = 0;
 enum : uint8_t { kOverridesUpdate = 1, kOverridesFixedUpdate = 2 };
 // Found at compile time: &T::Update names Component::Update unless some class on the way to T
 // overrides it, so a scene never calls (or lists) a do-nothing Update.
@@ -157,6 +160,11 @@ private:
     RectTransform* rect_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
+    struct LookupEntry {
+        const void* tag;
+        void* found;  // the T* of that type's first component, or null
+    };
+    mutable std::vector<LookupEntry> lookup_;
 };
 
 template <class T, class... A>
@@ -170,10 +178,18 @@ T& GameObject::AddComponent(A&&... args) {
 
 template <class T>
 T* GameObject::GetComponent() const {
-    for (auto& c : components_) {
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    // Asked every frame by drawing, hit-testing and components: the answer per type is
+    // remembered until a component is added, so the cast runs once per object and type.
+    const void* tag = &detail::kTypeTag<T>;
+    for (const LookupEntry& e : lookup_) {
+        if (e.tag == tag) return static_cast<T*>(e.found);
     }
-    return nullptr;
+    T* found = nullptr;
+    for (auto& c : components_) {
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    }
+    lookup_.push_back({tag, static_cast<void*>(found)});
+    return found;
 }
 
 template <class T>
