@@ -1,5 +1,7 @@
-// A map of rendered things (label textures, rasterised sprites) that forgets entries nobody
-// used for a while, so a counter that changes every second does not keep every old value.
+// A map of rendered things (label textures, rasterised sprites, fonts, corner discs) that
+// forgets entries nobody used for a while, so a counter that changes every second does not keep
+// every old value, and can be held to a count, so resizing the window step by step does not keep
+// a font per size.
 #pragma once
 
 #include <functional>
@@ -34,6 +36,24 @@ public:
             } else {
                 ++it;
             }
+        }
+        return n;
+    }
+
+    // While over `maxCount`, drops the least recently used entry that was not used at `now`;
+    // returns how many. What the current frame uses stays even if that alone is over the limit,
+    // so a busy frame never throws out what it is about to draw again.
+    size_t Trim(size_t maxCount, double now) {
+        size_t n = 0;
+        while (map_.size() > maxCount) {
+            auto oldest = map_.end();
+            for (auto it = map_.begin(); it != map_.end(); ++it) {
+                if (it->second.lastUsed == now) continue;
+                if (oldest == map_.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+            }
+            if (oldest == map_.end()) break;
+            map_.erase(oldest);
+            ++n;
         }
         return n;
     }

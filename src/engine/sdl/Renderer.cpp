@@ -25,6 +25,11 @@ namespace {
 constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
+struct FontCloser {
+    void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
+};
+using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+
 struct TextureDeleter {
     void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
 };
@@ -109,13 +114,15 @@ struct Renderer::Impl {
     SDL_Rect lastClip{-1, -1, -1, -1};
     double lastEvict = 0;
 
-    std::map<std::pair<bool, int>, TTF_Font*> fonts;
+    // By bold and pixel size. A label keeps only its texture, which owns its pixels, so a font
+    // can be closed while labels made with it are still cached and drawn.
+    AgingCache<std::pair<bool, int>, FontPtr, std::less<>> fonts;
     std::set<bool> fontFailed;
     AgingCache<LabelKey, Texture, LabelLess> labels;
     AgingCache<SpriteKey, Texture, SpriteLess> sprites;
     std::map<std::string, std::string, std::less<>> svgBytes;
     std::set<std::string, std::less<>> missing;  // logged once, drawn as the placeholder
-    std::map<int, Texture> corners;
+    AgingCache<int, Texture, std::less<>> corners;  // by radius in pixels
     // Progressive rasterising (windows only): the latest size of each sprite, the time spent
     // this frame, and whether a stand-in was drawn so the next frame must draw again.
     bool progressive = false;
@@ -143,8 +150,7 @@ struct Renderer::Impl {
         sprites.clear();
         corners.clear();
         placeholders.clear();
-        for (auto& [k, f] : fonts) TTF_CloseFont(f);
-        fonts.clear();
+        fonts.clear();  // closed before TTF_Quit
         if (ttf) TTF_Quit();
         if (surface) {
             SDL_DestroyRenderer(renderer);
@@ -204,10 +210,11 @@ struct Renderer::Impl {
 
     // --- Text ---------------------------------------------------------------------------------
 
-    TTF_Font* Font(bool bold, int px) {
+    // Valid until the caches are trimmed at the end of the frame.
+    TTF_Font* Font(bool bold, int px, double now) {
         if (!ttf) return nullptr;
-        auto key = std::make_pair(bold, px);
-        if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+        const std::pair<bool, int> key{bold, px};
+        if (FontPtr* f = fonts.Find(key, now)) return f->get();
         if (fontFailed.count(bold)) return nullptr;
         const char* path = bold ? kFontBold : kFontRegular;
         TTF_Font* f = TTF_OpenFont(path, px);
@@ -216,15 +223,14 @@ struct Renderer::Impl {
             Log::Errorf("font {} cannot be opened: {}; its labels are not drawn", path, TTF_GetError());
             return nullptr;
         }
-        fonts[key] = f;
-        return f;
+        return fonts.Insert(key, FontPtr(f), now).get();
     }
 
     const Texture* Label(const DrawCmd& c, double now) {
         const LabelView view{c.name, c.fontPx, c.wrapPx, c.bold, c.align};
         if (Texture* t = labels.Find(view, now)) return t;
         Texture tex;
-        if (TTF_Font* font = Font(c.bold, c.fontPx)) {
+        if (TTF_Font* font = Font(c.bold, c.fontPx, now)) {
             TTF_SetFontWrappedAlign(font, c.align == TextAlign::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                           : c.align == TextAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                                         : TTF_WRAPPED_ALIGN_CENTER);
@@ -416,8 +422,8 @@ struct Renderer::Impl {
     }
 
     // A white disc with soft edges; its quarters are the corners of every rounded box.
-    const Texture* Corner(int radius) {
-        if (auto it = corners.find(radius); it != corners.end()) return &it->second;
+    const Texture* Corner(int radius, double now) {
+        if (Texture* t = corners.Find(radius, now)) return t;
         const int d = radius * 2;
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, d, d, 32, SDL_PIXELFORMAT_ARGB8888);
         if (!s) return nullptr;
@@ -429,10 +435,10 @@ struct Renderer::Impl {
                 px[y * (s->pitch / 4) + x] = (Uint32(Byte(cover)) << 24) | 0x00FFFFFFu;
             }
         }
-        return &corners.emplace(radius, MakeTexture(s)).first->second;
+        return &corners.Insert(radius, MakeTexture(s), now);
     }
 
-    void RoundedBox(const SDL_Rect& r, float radius, const Color& color) {
+    void RoundedBox(const SDL_Rect& r, float radius, const Color& color, double now) {
         SDL_SetRenderDrawColor(renderer, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
         // An opaque box is a plain fill; the blend path would touch every pixel twice.
         const bool opaque = Byte(color.a) == 255;
@@ -445,7 +451,7 @@ struct Renderer::Impl {
             }
         } restore{renderer, opaque};
         const int rad = std::min({static_cast<int>(std::lround(radius)), r.w / 2, r.h / 2, 512});
-        const Texture* corner = rad > 0 ? Corner(rad) : nullptr;
+        const Texture* corner = rad > 0 ? Corner(rad, now) : nullptr;
         if (!corner || !corner->get()) {
             SDL_RenderFillRect(renderer, &r);
             return;
@@ -467,13 +473,13 @@ struct Renderer::Impl {
         }
     }
 
-    void DrawBox(const DrawCmd& c) {
+    void DrawBox(const DrawCmd& c, double now) {
         if (c.filled && c.fillMethod == FillMethod::Radial360) {
             Radial(c.dest, c, nullptr);
             return;
         }
         if (c.filled) SetClip(Intersect(c.clip, FillPortion(c.dest, c)));
-        RoundedBox(Snap(c.dest), c.radius, c.color);
+        RoundedBox(Snap(c.dest), c.radius, c.color, now);
     }
 
     // A clockwise pie from the origin side (0 top, 1 right, 2 bottom, 3 left), as a fan of
@@ -587,7 +593,7 @@ struct Renderer::Impl {
         for (const DrawCmd& c : lists[current]) {
             SetClip(c.clip);
             switch (c.kind) {
-                case DrawCmd::Kind::Box: DrawBox(c); break;
+                case DrawCmd::Kind::Box: DrawBox(c, now); break;
                 case DrawCmd::Kind::Sprite: DrawSprite(c, now); break;
                 case DrawCmd::Kind::Label: DrawLabel(c, now); break;
             }
@@ -599,11 +605,19 @@ struct Renderer::Impl {
             lastEvict = now;
             labels.Evict(now, kCacheMaxAge);
             sprites.Evict(now, kCacheMaxAge);
+            fonts.Evict(now, kCacheMaxAge);
+            corners.Evict(now, kCacheMaxAge);
         }
+        // Every frame, not every second: a window being dragged larger asks for new font and
+        // corner sizes each frame, and every open font holds its file open.
+        fonts.Trim(kMaxFonts, now);
+        corners.Trim(kMaxCorners, now);
         if (incomplete) invalid = true;
         ++stats.framesDrawn;
         stats.labelsCached = labels.size();
         stats.spritesCached = sprites.size();
+        stats.fontsOpen = fonts.size();
+        stats.cornersCached = corners.size();
         return true;
     }
 };

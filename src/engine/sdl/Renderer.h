@@ -20,6 +20,8 @@ struct RenderStats {
     uint64_t spritesRasterised = 0;  // SVGs rasterised by SDL_image
     size_t labelsCached = 0;
     size_t spritesCached = 0;
+    size_t fontsOpen = 0;      // one per style and pixel size
+    size_t cornersCached = 0;  // rounded-corner discs, one per radius in pixels
 };
 
 class Renderer {
@@ -38,7 +40,9 @@ public:
 
     // Lays the canvas out and draws the frame. With `skipIfUnchanged`, a frame that would draw
     // exactly what the last one drew is not drawn and false is returned. `now` (seconds, any
-    // origin) ages the caches: entries unused for `kCacheMaxAge` are dropped.
+    // origin) ages the caches: entries unused for `kCacheMaxAge` are dropped. Fonts and corner
+    // discs are also held to `kMaxFonts` and `kMaxCorners`, least recently used first; what the
+    // frame just drew with always stays.
     bool Draw(Scene& scene, double now, bool skipIfUnchanged = false);
     // Makes the next Draw draw even if nothing changed (the window was exposed or resized).
     void Invalidate();
@@ -50,6 +54,8 @@ public:
     Impl& impl() { return *impl_; }
 
     static constexpr double kCacheMaxAge = 10;
+    static constexpr size_t kMaxFonts = 32;
+    static constexpr size_t kMaxCorners = 32;
 
 private:
     std::unique_ptr<Impl> impl_;
