@@ -1,10 +1,12 @@
 #include "game/Game.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/Ui.h"
+#include "game/Driver.h"
 #include "game/FarmScene.h"
 #include "persistence/SaveFileManager.h"
 
@@ -33,7 +35,7 @@ Game::Game(GameOptions options)
       random_(options_.seed) {
     if (options_.contentDir.empty()) options_.contentDir = FindContentDir();
     if (options_.fixedClock) {
-        clockStart_ = options_.nowTicks ? *options_.nowTicks : clock_.UtcNowTicks();
+        clockStart_ = std::clamp(options_.nowTicks ? *options_.nowTicks : clock_.UtcNowTicks(), kClockFirstTick, kClockLastTick);
         clock_.SetFixed(clockStart_);
     }
 }
@@ -75,8 +77,26 @@ bool Game::Init(std::string& error) {
 }
 
 void Game::MoveFixedClock(double seconds) {
+    if (std::isnan(seconds)) return;
     clockSeconds_ += seconds;
-    clock_.SetFixed(clockStart_ + static_cast<int64_t>(std::llround(clockSeconds_ * engine::Clock::kTicksPerSecond)));
+    // Stops at the ends of the calendar: past them the ticks would overflow, and a wrapped,
+    // negative time would be saved as the last time played.
+    const double offset = clockSeconds_ * engine::Clock::kTicksPerSecond;
+    int64_t ticks;
+    if (offset <= static_cast<double>(kClockFirstTick - clockStart_)) {
+        ticks = kClockFirstTick;
+    } else if (offset >= static_cast<double>(kClockLastTick - clockStart_)) {
+        ticks = kClockLastTick;
+    } else {
+        // Inside the calendar the offset fits an int64; rounding may step a tick past an end.
+        ticks = std::clamp(clockStart_ + static_cast<int64_t>(std::llround(offset)), kClockFirstTick, kClockLastTick);
+    }
+    if (ticks == kClockFirstTick || ticks == kClockLastTick) {
+        // Moves from an end count from that end, exactly.
+        clockStart_ = ticks;
+        clockSeconds_ = 0;
+    }
+    clock_.SetFixed(ticks);
 }
 
 void Game::RunFrame(double dt) {

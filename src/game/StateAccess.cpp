@@ -24,61 +24,89 @@ template <class T>
 using MemberPtr = std::variant<double T::*, float T::*, int T::*, bool T::*, std::string T::*, GeneratorType T::*,
                                GeneratorCalculationType T::*, Currency T::*>;
 
+// What `set` may write into a field. Catalogue fields come from the content, which checked them
+// against each other; a progress field takes only values the game itself could reach.
+enum class Domain {
+    Content,      // read-only
+    Flag,         // true or false
+    Finite,       // any finite number
+    NonNegative,  // a finite number (or whole number) >= 0
+    Owned,        // 0 to the generator's OwnedMax
+    PumpId,       // an id of the pump catalogue
+    StockLevel,   // a level of the bee-stock catalogue
+    ProductId,    // an id of the product ladder
+    PrestigeId,   // an id of the prestige ladder
+};
+
 template <class T>
 struct FieldDef {
     std::string_view name;
     MemberPtr<T> member;
+    Domain domain;
 };
 
-#define F(T, name) FieldDef<T> { #name, &T::name }
+#define F(T, name, domain) FieldDef<T> { #name, &T::name, Domain::domain }
 
 const FieldDef<GameData> kGameDataFields[] = {
-    F(GameData, producedBees), F(GameData, produceBeesPerTick), F(GameData, beesRatePerMinute),
-    F(GameData, producedBeesAllTimes), F(GameData, ProduceBeesPerClick), F(GameData, ProduceBeesTimeFactor),
-    F(GameData, ProducedHoney), F(GameData, HoneyValue), F(GameData, HoneyRatePerTick),
-    F(GameData, HoneyRatePerMinute), F(GameData, HoneyMultiplier), F(GameData, ProducedHoneyAllTimes),
-    F(GameData, PreisProHoney), F(GameData, Money), F(GameData, MoneyMultiplier), F(GameData, MoneyRatePerTick),
-    F(GameData, MoneyRatePerMinute), F(GameData, ProducedMoneyPerProduct), F(GameData, ProducedMoneyAllTime),
-    F(GameData, Diamonds), F(GameData, DiamondPiggyBank), F(GameData, ProducedDiamondsAllTime),
-    F(GameData, MaxProduceHoneyPerMinute), F(GameData, PumpenMultiplier), F(GameData, MaxProduceBees),
-    F(GameData, MaxProduceBeesMultiplier), F(GameData, Silos), F(GameData, EngeenirigPoints),
-    F(GameData, ofllineEarnedMoney), F(GameData, PrestigeCoins), F(GameData, PrestigeLevel),
-    F(GameData, PrestigFactor), F(GameData, reducePreisForResearch), F(GameData, reducePresForHoneypump),
-    F(GameData, reducePreisForBeeStock), F(GameData, globalPriceReducer), F(GameData, isAdsFree),
+    F(GameData, producedBees, NonNegative), F(GameData, produceBeesPerTick, NonNegative),
+    F(GameData, beesRatePerMinute, NonNegative), F(GameData, producedBeesAllTimes, NonNegative),
+    F(GameData, ProduceBeesPerClick, NonNegative), F(GameData, ProduceBeesTimeFactor, NonNegative),
+    F(GameData, ProducedHoney, NonNegative), F(GameData, HoneyValue, NonNegative),
+    F(GameData, HoneyRatePerTick, NonNegative), F(GameData, HoneyRatePerMinute, NonNegative),
+    F(GameData, HoneyMultiplier, NonNegative), F(GameData, ProducedHoneyAllTimes, NonNegative),
+    F(GameData, PreisProHoney, NonNegative), F(GameData, Money, NonNegative), F(GameData, MoneyMultiplier, NonNegative),
+    F(GameData, MoneyRatePerTick, NonNegative), F(GameData, MoneyRatePerMinute, NonNegative),
+    F(GameData, ProducedMoneyPerProduct, NonNegative), F(GameData, ProducedMoneyAllTime, NonNegative),
+    F(GameData, Diamonds, NonNegative), F(GameData, DiamondPiggyBank, NonNegative),
+    F(GameData, ProducedDiamondsAllTime, NonNegative), F(GameData, MaxProduceHoneyPerMinute, NonNegative),
+    F(GameData, PumpenMultiplier, NonNegative), F(GameData, MaxProduceBees, NonNegative),
+    F(GameData, MaxProduceBeesMultiplier, NonNegative), F(GameData, Silos, NonNegative),
+    F(GameData, EngeenirigPoints, NonNegative), F(GameData, ofllineEarnedMoney, NonNegative),
+    F(GameData, PrestigeCoins, NonNegative), F(GameData, PrestigeLevel, PrestigeId),
+    // The prestige ladder's factors are only checked to be finite; this copies one of them.
+    F(GameData, PrestigFactor, Finite), F(GameData, reducePreisForResearch, Flag),
+    F(GameData, reducePresForHoneypump, Flag), F(GameData, reducePreisForBeeStock, Flag),
+    F(GameData, globalPriceReducer, NonNegative), F(GameData, isAdsFree, Flag),
 };
 
+// A generator's name keys its progress in the save; the rest but Owned, the price and the
+// running total is authored.
 const FieldDef<Generator> kGeneratorFields[] = {
-    F(Generator, name), F(Generator, generatorType), F(Generator, generatorCalculationType),
-    F(Generator, currency), F(Generator, Owned), F(Generator, OwnedMax), F(Generator, BaseCost),
-    F(Generator, Revenue), F(Generator, RevenueNormalized), F(Generator, RevenueText), F(Generator, CostFactor),
-    F(Generator, NextBuildCostForOne), F(Generator, sprite), F(Generator, PointsForActivate),
-    F(Generator, TotalRevenue), F(Generator, RevenueAsText),
+    F(Generator, name, Content), F(Generator, generatorType, Content), F(Generator, generatorCalculationType, Content),
+    F(Generator, currency, Content), F(Generator, Owned, Owned), F(Generator, OwnedMax, Content),
+    F(Generator, BaseCost, Content), F(Generator, Revenue, Content), F(Generator, RevenueNormalized, Content),
+    F(Generator, RevenueText, Content), F(Generator, CostFactor, Content),
+    F(Generator, NextBuildCostForOne, NonNegative), F(Generator, sprite, Content),
+    F(Generator, PointsForActivate, Content), F(Generator, TotalRevenue, Finite), F(Generator, RevenueAsText, Content),
 };
 
 const FieldDef<HoneyPump> kPumpFields[] = {
-    F(HoneyPump, id), F(HoneyPump, pumpName), F(HoneyPump, anzahl), F(HoneyPump, price), F(HoneyPump, sprite),
+    F(HoneyPump, id, Content), F(HoneyPump, pumpName, Content), F(HoneyPump, anzahl, Content),
+    F(HoneyPump, price, Content), F(HoneyPump, sprite, Content),
 };
-const FieldDef<HoneyPumpSlott> kSlotFields[] = {F(HoneyPumpSlott, id), F(HoneyPumpSlott, honeyPumpId)};
+const FieldDef<HoneyPumpSlott> kSlotFields[] = {F(HoneyPumpSlott, id, NonNegative), F(HoneyPumpSlott, honeyPumpId, PumpId)};
 const FieldDef<BeeStock> kStockFields[] = {
-    F(BeeStock, level), F(BeeStock, stockName), F(BeeStock, anzahl), F(BeeStock, price), F(BeeStock, sprite),
+    F(BeeStock, level, Content), F(BeeStock, stockName, Content), F(BeeStock, anzahl, Content),
+    F(BeeStock, price, Content), F(BeeStock, sprite, Content),
 };
 const FieldDef<BeestockData> kBeestockFields[] = {
-    F(BeestockData, idInBeestock1), F(BeestockData, idInBeestock2), F(BeestockData, idInBeestock3),
-    F(BeestockData, idInBeestock4), F(BeestockData, TotalMultiplier),
+    F(BeestockData, idInBeestock1, StockLevel), F(BeestockData, idInBeestock2, StockLevel),
+    F(BeestockData, idInBeestock3, StockLevel), F(BeestockData, idInBeestock4, StockLevel),
+    F(BeestockData, TotalMultiplier, NonNegative),
 };
 const FieldDef<HoneyProduct> kProductFields[] = {
-    F(HoneyProduct, id), F(HoneyProduct, productName), F(HoneyProduct, preis), F(HoneyProduct, upgradePrice),
-    F(HoneyProduct, sprite),
+    F(HoneyProduct, id, Content), F(HoneyProduct, productName, Content), F(HoneyProduct, preis, Content),
+    F(HoneyProduct, upgradePrice, Content), F(HoneyProduct, sprite, Content),
 };
-const FieldDef<ProductData> kProductDataFields[] = {F(ProductData, ProductIdInSlott)};
+const FieldDef<ProductData> kProductDataFields[] = {F(ProductData, ProductIdInSlott, ProductId)};
 const FieldDef<PrestigeLevel> kPrestigeLevelFields[] = {
-    F(PrestigeLevel, id), F(PrestigeLevel, levelName), F(PrestigeLevel, prestigeFaktor),
-    F(PrestigeLevel, preisToUpgrade), F(PrestigeLevel, sprite),
+    F(PrestigeLevel, id, Content), F(PrestigeLevel, levelName, Content), F(PrestigeLevel, prestigeFaktor, Content),
+    F(PrestigeLevel, preisToUpgrade, Content), F(PrestigeLevel, sprite, Content),
 };
-const FieldDef<PrestigeData> kPrestigeDataFields[] = {F(PrestigeData, prestigeIdInSlott)};
+const FieldDef<PrestigeData> kPrestigeDataFields[] = {F(PrestigeData, prestigeIdInSlott, PrestigeId)};
 const FieldDef<HoneyProductStatistic> kStatisticFields[] = {
-    F(HoneyProductStatistic, productid), F(HoneyProductStatistic, earned), F(HoneyProductStatistic, earnedLastMax),
-    F(HoneyProductStatistic, earnedAllTimes),
+    F(HoneyProductStatistic, productid, ProductId), F(HoneyProductStatistic, earned, NonNegative),
+    F(HoneyProductStatistic, earnedLastMax, NonNegative), F(HoneyProductStatistic, earnedAllTimes, NonNegative),
 };
 
 #undef F
@@ -196,22 +224,63 @@ bool ParseEnum(std::string_view text, std::optional<E> (*byName)(std::string_vie
     return false;
 }
 
+// Why `value` lies outside the field's domain; empty when it fits. Without a context (the
+// content loader) only the parsing counts.
 template <class T>
-bool SetValue(T& record, const FieldDef<T>& f, std::string_view value, std::string& error) {
+std::string DomainProblem(const GameContext* c, const T& record, Domain domain, double value) {
+    if (!c) return {};
+    switch (domain) {
+        case Domain::Content:
+        case Domain::Flag: return {};
+        case Domain::Finite: return std::isfinite(value) ? "" : "must be a finite number";
+        case Domain::NonNegative: return std::isfinite(value) && value >= 0 ? "" : "must be a finite number >= 0";
+        case Domain::Owned:
+            if constexpr (std::is_same_v<T, Generator>) {
+                if (value >= 0 && value <= record.OwnedMax) return {};
+                return fmt::format("must be from 0 to OwnedMax ({})", record.OwnedMax);
+            }
+            return {};
+        // The id fields are ints, so the value is a whole number in the int range here.
+        case Domain::PumpId:
+            return c->honeypumpData.FindPump(static_cast<int>(value)) ? "" : "must be the id of a honey pump";
+        case Domain::StockLevel:
+            return c->beestockData.StockAt(static_cast<int>(value)) ? "" : "must be a level of the bee stocks";
+        case Domain::ProductId:
+            return c->productData.FindProduct(static_cast<int>(value)) ? "" : "must be the id of a honey product";
+        case Domain::PrestigeId:
+            return c->prestigeData.FindLevel(static_cast<int>(value)) ? "" : "must be the id of a prestige level";
+    }
+    return {};
+}
+
+template <class T>
+bool SetValue(const GameContext* c, T& record, const FieldDef<T>& f, std::string_view value, std::string& error) {
+    std::string why;
+    auto inDomain = [&](double v) {
+        why = DomainProblem(c, record, f.domain, v);
+        return why.empty();
+    };
     bool ok = std::visit(
         [&](auto ptr) -> bool {
             auto& v = record.*ptr;
             using V = std::decay_t<decltype(v)>;
             if constexpr (std::is_same_v<V, double>) {
-                return ParseDouble(value, v);
+                double d = 0;
+                if (!ParseDouble(value, d) || !inDomain(d)) return false;
+                v = d;
+                return true;
             } else if constexpr (std::is_same_v<V, float>) {
                 double d = 0;
                 if (!ParseDouble(value, d)) return false;
+                // Beyond the float range the conversion is undefined.
+                if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) return false;
+                if (!inDomain(d)) return false;
                 v = static_cast<float>(d);
                 return true;
             } else if constexpr (std::is_same_v<V, int>) {
                 int64_t n = 0;
                 if (!ParseInt(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), n)) return false;
+                if (!inDomain(static_cast<double>(n))) return false;
                 v = static_cast<int>(n);
                 return true;
             } else if constexpr (std::is_same_v<V, bool>) {
@@ -231,7 +300,10 @@ bool SetValue(T& record, const FieldDef<T>& f, std::string_view value, std::stri
             }
         },
         f.member);
-    if (!ok) error = fmt::format("value \"{}\" does not fit the field {}", value, f.name);
+    if (!ok) {
+        error = why.empty() ? fmt::format("value \"{}\" does not fit the field {}", value, f.name)
+                            : fmt::format("value \"{}\" does not fit the field {}: {}", value, f.name, why);
+    }
     return ok;
 }
 
@@ -270,23 +342,26 @@ bool ParseIndex(std::string_view s, size_t& out) {
 struct Target {
     std::function<void(JsonWriter&)> write;
     std::function<bool(std::string_view, std::string&)> set;
+    bool readOnly = false;  // a catalogue field: readable, never written
 };
 
 template <class T>
-bool FieldTarget(T& record, std::span<const FieldDef<T>> fields, std::string_view name, Target& t, std::string& error) {
+bool FieldTarget(const GameContext& c, T& record, std::span<const FieldDef<T>> fields, std::string_view name, Target& t,
+                 std::string& error) {
     const FieldDef<T>* f = FindField(fields, name);
     if (!f) {
         error = fmt::format("unknown field {}", name);
         return false;
     }
     t.write = [&record, f](JsonWriter& w) { WriteValue(w, record, f->member); };
-    t.set = [&record, f](std::string_view v, std::string& e) { return SetValue(record, *f, v, e); };
+    t.set = [&c, &record, f](std::string_view v, std::string& e) { return SetValue(&c, record, *f, v, e); };
+    t.readOnly = f->domain == Domain::Content;
     return true;
 }
 
 // parts: [] (whole list), [INDEX] (one record), [INDEX, FIELD]. `grow` lets INDEX == size append.
 template <class T>
-bool ListTarget(std::vector<T>& list, std::span<const FieldDef<T>> fields, std::span<const std::string_view> parts,
+bool ListTarget(const GameContext& c, std::vector<T>& list, std::span<const FieldDef<T>> fields, std::span<const std::string_view> parts,
                 bool grow, bool forSet, Target& t, std::string& error) {
     if (parts.empty()) {
         t.write = [&list, fields](JsonWriter& w) { WriteList(w, list, fields); };
@@ -317,15 +392,16 @@ bool ListTarget(std::vector<T>& list, std::span<const FieldDef<T>> fields, std::
         error = fmt::format("unknown field {}", parts[1]);
         return false;
     }
-    if (i < list.size()) return FieldTarget(list[i], fields, parts[1], t, error);
+    if (i < list.size()) return FieldTarget(c, list[i], fields, parts[1], t, error);
     // One past the end: the set appends a record, and takes it back if the value does not fit.
     const FieldDef<T>* f = FindField(fields, parts[1]);
-    t.set = [&list, f](std::string_view v, std::string& e) {
+    t.set = [&c, &list, f](std::string_view v, std::string& e) {
         list.emplace_back();
-        if (SetValue(list.back(), *f, v, e)) return true;
+        if (SetValue(&c, list.back(), *f, v, e)) return true;
         list.pop_back();
         return false;
     };
+    t.readOnly = f->domain == Domain::Content;
     return true;
 }
 
@@ -344,7 +420,7 @@ bool Resolve(GameContext& c, std::string_view path, bool forSet, Target& t, std:
             return true;
         }
         if (rest.size() > 1) return fail(fmt::format("unknown field {}", path));
-        return FieldTarget(rec, fields, rest[0], t, error);
+        return FieldTarget(c, rec, fields, rest[0], t, error);
     };
 
     if (record == "GameData") {
@@ -370,7 +446,7 @@ bool Resolve(GameContext& c, std::string_view path, bool forSet, Target& t, std:
             return true;
         }
         if (rest.size() > 2) return fail("path too long");
-        return FieldTarget(*g, std::span<const FieldDef<Generator>>(kGeneratorFields), rest[1], t, error);
+        return FieldTarget(c, *g, std::span<const FieldDef<Generator>>(kGeneratorFields), rest[1], t, error);
     }
     if (record == "HoneypumpData") {
         if (rest.empty()) {
@@ -378,31 +454,31 @@ bool Resolve(GameContext& c, std::string_view path, bool forSet, Target& t, std:
             return true;
         }
         if (rest[0] == "HoneyPumps")
-            return ListTarget(c.honeypumpData.HoneyPumps, std::span<const FieldDef<HoneyPump>>(kPumpFields), rest.subspan(1), false, forSet, t, error);
+            return ListTarget(c, c.honeypumpData.HoneyPumps, std::span<const FieldDef<HoneyPump>>(kPumpFields), rest.subspan(1), false, forSet, t, error);
         if (rest[0] == "SlottListe")
-            return ListTarget(c.honeypumpData.SlottListe, std::span<const FieldDef<HoneyPumpSlott>>(kSlotFields), rest.subspan(1), true, forSet, t, error);
+            return ListTarget(c, c.honeypumpData.SlottListe, std::span<const FieldDef<HoneyPumpSlott>>(kSlotFields), rest.subspan(1), true, forSet, t, error);
         return fail(fmt::format("unknown field {}", rest[0]));
     }
     if (record == "BeestockData") {
         if (!rest.empty() && rest[0] == "beeStocks")
-            return ListTarget(c.beestockData.beeStocks, std::span<const FieldDef<BeeStock>>(kStockFields), rest.subspan(1), false, forSet, t, error);
+            return ListTarget(c, c.beestockData.beeStocks, std::span<const FieldDef<BeeStock>>(kStockFields), rest.subspan(1), false, forSet, t, error);
         return single(c.beestockData, std::span<const FieldDef<BeestockData>>(kBeestockFields),
                       [&c](JsonWriter& w) { WriteBeestock(w, c.beestockData); });
     }
     if (record == "ProductData") {
         if (!rest.empty() && rest[0] == "honeyProductList")
-            return ListTarget(c.productData.honeyProductList, std::span<const FieldDef<HoneyProduct>>(kProductFields), rest.subspan(1), false, forSet, t, error);
+            return ListTarget(c, c.productData.honeyProductList, std::span<const FieldDef<HoneyProduct>>(kProductFields), rest.subspan(1), false, forSet, t, error);
         return single(c.productData, std::span<const FieldDef<ProductData>>(kProductDataFields),
                       [&c](JsonWriter& w) { WriteProduct(w, c.productData); });
     }
     if (record == "PrestigeData") {
         if (!rest.empty() && rest[0] == "prestigeLevelList")
-            return ListTarget(c.prestigeData.prestigeLevelList, std::span<const FieldDef<PrestigeLevel>>(kPrestigeLevelFields), rest.subspan(1), false, forSet, t, error);
+            return ListTarget(c, c.prestigeData.prestigeLevelList, std::span<const FieldDef<PrestigeLevel>>(kPrestigeLevelFields), rest.subspan(1), false, forSet, t, error);
         return single(c.prestigeData, std::span<const FieldDef<PrestigeData>>(kPrestigeDataFields),
                       [&c](JsonWriter& w) { WritePrestige(w, c.prestigeData); });
     }
     if (record == "StatisticData") {
-        return ListTarget(c.statisticData.honeyProductStatisticsList,
+        return ListTarget(c, c.statisticData.honeyProductStatisticsList,
                           std::span<const FieldDef<HoneyProductStatistic>>(kStatisticFields), rest, true, forSet, t, error);
     }
     return fail(fmt::format("unknown record {}", record));
@@ -438,6 +514,10 @@ bool SetField(GameContext& context, std::string_view path, std::string_view valu
         error = fmt::format("{} is not a single field", path);
         return false;
     }
+    if (t.readOnly) {
+        error = fmt::format("{} is read-only: it comes from the content", path);
+        return false;
+    }
     return t.set(value, error);
 }
 
@@ -457,7 +537,7 @@ bool SetGameDataField(GameData& data, std::string_view field, std::string_view v
         error = fmt::format("unknown field {}", field);
         return false;
     }
-    return SetValue(data, *f, value, error);
+    return SetValue<GameData>(nullptr, data, *f, value, error);
 }
 
 }  // namespace game

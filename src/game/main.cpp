@@ -19,7 +19,8 @@ int main(int argc, char** argv) {
     app.add_flag("--headless", headless, "run without a window, reading driver commands");
     app.add_option("--data-dir", dataDir, "folder for the save file, preferences and log");
     app.add_option("--seed", seed, "seed of the random numbers (headless)");
-    auto* nowOpt = app.add_option("--now", now, "device clock at start, 100-ns ticks since 0001-01-01 UTC (headless)");
+    auto* nowOpt = app.add_option("--now", now, "device clock at start, 100-ns ticks since 0001-01-01 UTC (headless)")
+                       ->check(CLI::Range(game::kClockFirstTick, game::kClockLastTick));
     app.add_option("--script", script, "driver commands (default: standard input)");
     app.add_option("--screenshot", screenshot, "render the first frame to this PNG and exit");
     CLI11_PARSE(app, argc, argv);

@@ -50,7 +50,7 @@ TEST_F(State, OneLineWithEveryRecordInOrder) {
     EXPECT_TRUE(s["StatisticData"].is_array());
 }
 
-TEST_F(State, SetFieldReachesEveryKindOfField) {
+TEST_F(State, SetFieldReachesEveryKindOfProgressField) {
     struct Case {
         const char* path;
         const char* value;
@@ -59,25 +59,23 @@ TEST_F(State, SetFieldReachesEveryKindOfField) {
     const Case cases[] = {
         {"GameData.Money", "0.1", "0.1"},
         {"GameData.Diamonds", "1E+300", "1E+300"},
-        {"GameData.producedBees", "NaN", "\"NaN\""},
-        {"GameData.HoneyRatePerTick", "-Infinity", "\"-Infinity\""},
+        {"GameData.producedBees", "0", "0.0"},
         {"GameData.Silos", "3", "3"},
         {"GameData.ProduceBeesTimeFactor", "1.5", "1.5"},
+        {"GameData.PrestigFactor", "-2", "-2.0"},  // only finite, as the ladder's factors
+        {"GameData.PrestigeLevel", "5", "5"},
         {"GameData.isAdsFree", "true", "true"},
         {"Generators.0.Owned", "4", "4"},
+        {"Generators.BeeWorker.Owned", "50", "50"},  // OwnedMax
         {"Generators.BeeKeeper.NextBuildCostForOne", "123.25", "123.25"},
-        {"Generators.1.generatorType", "HoneyMultiplier", "\"HoneyMultiplier\""},
-        {"Generators.1.currency", "1", "\"Diamond\""},
-        {"Generators.2.sprite", "\"gen_x\"", "\"gen_x\""},
-        {"HoneypumpData.HoneyPumps.2.anzahl", "99", "99.0"},
+        {"Generators.1.TotalRevenue", "2.5", "2.5"},
         {"HoneypumpData.SlottListe.0.honeyPumpId", "2", "2"},  // appended: the list was empty
+        {"HoneypumpData.SlottListe.0.honeyPumpId", "0", "0"},  // the empty pump
         {"BeestockData.idInBeestock4", "5", "5"},
+        {"BeestockData.idInBeestock1", "0", "0"},  // the empty stock
         {"BeestockData.TotalMultiplier", "2", "2.0"},
-        {"BeestockData.beeStocks.1.price", "7", "7.0"},
-        {"ProductData.ProductIdInSlott", "2", "2"},
-        {"ProductData.honeyProductList.9.preis", "30", "30.0"},
+        {"ProductData.ProductIdInSlott", "\"2\"", "2"},
         {"PrestigeData.prestigeIdInSlott", "5", "5"},
-        {"PrestigeData.prestigeLevelList.5.prestigeFaktor", "0.5", "0.5"},
         {"StatisticData.0.earned", "12.5", "12.5"},  // appended
         {"StatisticData.0.productid", "3", "3"},
     };
@@ -87,8 +85,7 @@ TEST_F(State, SetFieldReachesEveryKindOfField) {
         ASSERT_TRUE(game::StateField(c, k.path, shown, error)) << k.path << ": " << error;
         EXPECT_EQ(shown, k.shown) << k.path;
     }
-    EXPECT_EQ(c.generators[1]->generatorType, IdleEngine::Generators::GeneratorType::HoneyMultiplier);
-    EXPECT_TRUE(std::isnan(c.gameData.producedBees));
+    EXPECT_EQ(c.generators[0]->Owned, 50);
     EXPECT_EQ(c.honeypumpData.SlottListe.size(), 1u);
     EXPECT_EQ(c.statisticData.honeyProductStatisticsList.size(), 1u);
 }
@@ -108,11 +105,31 @@ TEST_F(State, SetFieldRefusesWhatDoesNotFit) {
         {"GameData.isAdsFree", "1", "does not fit the field isAdsFree"},
         {"Generators.99.Owned", "1", "no generator 99"},
         {"Generators.NoSuch.Owned", "1", "no generator named NoSuch"},
-        {"Generators.0.currency", "Gems", "does not fit the field currency"},
         {"HoneypumpData.SlottListe.5.id", "1", "index 5 is outside the list of 0"},
         {"HoneypumpData.HoneyPumps.7.id", "1", "index 7 is outside the list of 7"},  // catalogues do not grow
         {"StatisticData.0.earned", "x", "does not fit the field earned"},
         {"GameData", "1", "GameData is not a single field"},
+        // Outside the field's domain.
+        {"GameData.Money", "-1", "does not fit the field Money: must be a finite number >= 0"},
+        {"GameData.Money", "NaN", "does not fit the field Money: must be a finite number >= 0"},
+        {"GameData.Diamonds", "Infinity", "does not fit the field Diamonds: must be a finite number >= 0"},
+        {"GameData.HoneyRatePerTick", "-Infinity", "does not fit the field HoneyRatePerTick: must be a finite number >= 0"},
+        {"GameData.Silos", "-1", "does not fit the field Silos: must be a finite number >= 0"},
+        {"GameData.ProduceBeesTimeFactor", "1e39", "does not fit the field ProduceBeesTimeFactor"},  // beyond float
+        {"GameData.PrestigFactor", "NaN", "does not fit the field PrestigFactor: must be a finite number"},
+        {"GameData.PrestigeLevel", "6", "must be the id of a prestige level"},
+        {"Generators.0.Owned", "-1", "does not fit the field Owned: must be from 0 to OwnedMax (50)"},
+        {"Generators.BeeWorker.Owned", "51", "must be from 0 to OwnedMax (50)"},
+        {"Generators.0.NextBuildCostForOne", "-0.5", "must be a finite number >= 0"},
+        {"Generators.0.TotalRevenue", "Infinity", "must be a finite number"},
+        {"HoneypumpData.SlottListe.0.honeyPumpId", "7", "must be the id of a honey pump"},
+        {"HoneypumpData.SlottListe.0.id", "-1", "must be a finite number >= 0"},
+        {"BeestockData.idInBeestock2", "-1", "must be a level of the bee stocks"},
+        {"BeestockData.TotalMultiplier", "NaN", "must be a finite number >= 0"},
+        {"ProductData.ProductIdInSlott", "0", "must be the id of a honey product"},
+        {"PrestigeData.prestigeIdInSlott", "6", "must be the id of a prestige level"},
+        {"StatisticData.0.productid", "11", "must be the id of a honey product"},
+        {"StatisticData.0.earnedAllTimes", "-1", "must be a finite number >= 0"},
     };
     for (const Case& k : cases) {
         std::string error;
@@ -121,6 +138,46 @@ TEST_F(State, SetFieldRefusesWhatDoesNotFit) {
     }
     // A refused value for a new list entry leaves no entry behind.
     EXPECT_TRUE(c.statisticData.honeyProductStatisticsList.empty());
+    EXPECT_TRUE(c.honeypumpData.SlottListe.empty());
+    EXPECT_EQ(c.gameData.Money, 0);
+    EXPECT_EQ(c.generators[0]->Owned, 0);
+}
+
+// The catalogues and a generator's authored fields come from the content, checked against each
+// other there; the driver reads them but never writes them.
+TEST_F(State, CatalogueFieldsAreReadOnly) {
+    const char* paths[] = {
+        "Generators.0.name", "Generators.BeeWorker.name", "Generators.1.generatorType",
+        "Generators.1.generatorCalculationType", "Generators.1.currency", "Generators.0.OwnedMax",
+        "Generators.0.BaseCost", "Generators.0.Revenue", "Generators.0.RevenueNormalized", "Generators.0.RevenueText",
+        "Generators.0.CostFactor", "Generators.2.sprite", "Generators.0.PointsForActivate", "Generators.0.RevenueAsText",
+        "HoneypumpData.HoneyPumps.2.anzahl", "HoneypumpData.HoneyPumps.2.price", "HoneypumpData.HoneyPumps.0.id",
+        "HoneypumpData.HoneyPumps.1.pumpName", "BeestockData.beeStocks.1.price", "BeestockData.beeStocks.1.level",
+        "BeestockData.beeStocks.1.stockName", "ProductData.honeyProductList.9.preis",
+        "ProductData.honeyProductList.0.upgradePrice", "ProductData.honeyProductList.0.id",
+        "PrestigeData.prestigeLevelList.5.prestigeFaktor", "PrestigeData.prestigeLevelList.1.preisToUpgrade",
+        "PrestigeData.prestigeLevelList.1.levelName",
+    };
+    const std::string before = game::StateJson(c);
+    for (const char* path : paths) {
+        std::string error, shown;
+        EXPECT_FALSE(game::SetField(c, path, "1", error)) << path;
+        EXPECT_EQ(error, std::string(path) + " is read-only: it comes from the content");
+        EXPECT_TRUE(game::StateField(c, path, shown, error)) << path << ": still readable";
+    }
+    EXPECT_EQ(game::StateJson(c), before);
+    // The name keys the generator's progress in the save: it still finds its record.
+    EXPECT_NE(c.FindGenerator("BeeWorker"), nullptr);
+}
+
+TEST_F(State, NonFiniteValuesShowAsTexts) {
+    c.gameData.producedBees = std::numeric_limits<double>::quiet_NaN();
+    c.gameData.HoneyRatePerTick = -std::numeric_limits<double>::infinity();
+    std::string shown, error;
+    ASSERT_TRUE(game::StateField(c, "GameData.producedBees", shown, error)) << error;
+    EXPECT_EQ(shown, "\"NaN\"");
+    ASSERT_TRUE(game::StateField(c, "GameData.HoneyRatePerTick", shown, error)) << error;
+    EXPECT_EQ(shown, "\"-Infinity\"");
 }
 
 TEST_F(State, EveryDoubleReadsBackExactly) {
