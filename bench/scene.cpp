@@ -1,0 +1,267 @@
+// The engine core's frame against floors measured in the same run:
+//  - a scene of 1,000 idle objects, each with a component whose Update does trivial work, and
+//    a few screen elements: Scene::Frame against a bare loop calling the same Update on the
+//    same 1,000 components (ns per object per frame, and the ratio);
+//  - the game with its upgrades page open and the list made long (the page's rows built again
+//    and again under its list): RunFrame and, separately, a software-rendered draw, against the
+//    same game with the page closed, in microseconds per generator row at two row counts, so
+//    the cost of one more row shows as the slope between them.
+// Only the public calls of the engine and the game are used, so the program keeps measuring
+// the same thing when the engine's insides change.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/SdlApp.h"
+#include "game/DevelopmentPage.h"
+#include "game/Game.h"
+#include "ui/GeneratorUi.h"
+#include "ui/GuiController.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+constexpr float kDt = 1.0f / 60;
+
+double Ns(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::nano>(b - a).count(); }
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double Mean(const std::vector<double>& v) {
+    double sum = 0;
+    for (double x : v) sum += x;
+    return v.empty() ? 0 : sum / static_cast<double>(v.size());
+}
+
+// --- Idle objects -------------------------------------------------------------------------------
+
+// Out of line, so the scene and the floor both pay for a real call and nothing folds away.
+class Idle : public engine::Component {
+public:
+    __attribute__((noinline)) void Update(float dt) override { value += dt; }
+    float value = 0;
+};
+
+// The same Update on the same components, with nothing of the scene around it.
+__attribute__((noinline)) void FloorLoop(const std::vector<engine::Component*>& components, float dt) {
+    for (engine::Component* c : components) c->Update(dt);
+}
+
+void BM_IdleObjectsFrame(benchmark::State& state) {
+    constexpr int kObjects = 1000;
+    engine::Scene scene;
+    std::vector<engine::Component*> components;
+    components.reserve(kObjects);
+    // Ten groups of a hundred, as a game's objects sit under a few parents.
+    for (int g = 0; g < 10; ++g) {
+        engine::GameObject& group = scene.CreateObject("Group" + std::to_string(g));
+        for (int i = 0; i < kObjects / 10; ++i) {
+            engine::GameObject& o = scene.CreateObject("Idle" + std::to_string(i), &group);
+            components.push_back(&o.AddComponent<Idle>());
+        }
+    }
+    engine::GameObject& canvas = scene.CreateObject("Canvas");
+    canvas.AddComponent<engine::RectTransform>();
+    canvas.AddComponent<engine::Canvas>();
+    for (int i = 0; i < 8; ++i) {
+        engine::GameObject& e = scene.CreateObject("Element" + std::to_string(i), &canvas);
+        e.AddComponent<engine::RectTransform>().Place({0, 0}, {10.f + 100 * i, 10}, {90, 90}, {0, 0});
+        e.AddComponent<engine::Image>().color = engine::Color::White();
+    }
+    scene.Begin();
+    for (int i = 0; i < 10; ++i) scene.Frame(kDt);  // Starts and first-frame work out of the way
+
+    std::vector<double> frameNs, floorNs;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        scene.Frame(kDt);
+        const auto t1 = Clock::now();
+        FloorLoop(components, kDt);
+        const auto t2 = Clock::now();
+        frameNs.push_back(Ns(t0, t1));
+        floorNs.push_back(Ns(t1, t2));
+    }
+    benchmark::DoNotOptimize(static_cast<Idle*>(components.front())->value);
+    const double frame = Median(frameNs), floor = Median(floorNs);
+    state.counters["ns_per_object"] = frame / kObjects;
+    state.counters["floor_ns_per_object"] = floor / kObjects;
+    state.counters["ratio"] = frame / floor;
+}
+BENCHMARK(BM_IdleObjectsFrame)->Unit(benchmark::kMicrosecond);
+
+// --- Upgrades page ------------------------------------------------------------------------------
+
+std::string DataDir() { return "/tmp/beefarm_bench_scene_" + std::to_string(getpid()); }
+
+struct PageRun {
+    double rows = 0;
+    double frameUs = 0, drawUs = 0;            // medians, page open
+    double floorFrameUs = 0, floorDrawUs = 0;  // medians, page closed
+};
+std::map<int, std::vector<PageRun>> gPageRuns;  // by copies of the page's rows, one per repetition
+
+// Counts the frames the game really ran: a game stopped by a fault would otherwise time as a
+// very fast one.
+class FrameCounter : public engine::Component {
+public:
+    void Update(float) override { ++frames; }
+    long frames = 0;
+};
+
+struct Timed {
+    std::vector<double> frameUs, drawUs;
+};
+
+// Runs frames and draws them, timing each separately.
+void RunAndDraw(game::Game& g, engine::sdl::Renderer& r, double& now, int frames, Timed* out) {
+    for (int i = 0; i < frames; ++i) {
+        const auto t0 = Clock::now();
+        g.RunFrame(kDt);
+        const auto t1 = Clock::now();
+        r.Draw(g.scene(), now += kDt);
+        const auto t2 = Clock::now();
+        if (out) {
+            out->frameUs.push_back(Ns(t0, t1) / 1000);
+            out->drawUs.push_back(Ns(t1, t2) / 1000);
+        }
+    }
+}
+
+// state.range(0): how many times the page's rows are built under its list (the shipped page
+// is one copy).
+void BM_UpgradesPageFrame(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    std::error_code ec;
+    std::filesystem::remove_all(DataDir(), ec);
+    game::GameOptions o;
+    o.dataDir = DataDir();
+    auto g = std::make_unique<game::Game>(o);
+    std::string error;
+    if (!g->Init(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::sdl::SetContentDir(game::FindContentDir().string());
+    auto r = engine::sdl::Renderer::Offscreen(1080, 1920, engine::sdl::ContentDir(), &error);
+    if (!r) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    FrameCounter& counter = g->scene().CreateObject("BenchFrameCounter").AddComponent<FrameCounter>();
+    double now = 0;
+    // The floor: the same game, the page closed.
+    constexpr int kFloorFrames = 240;
+    RunAndDraw(*g, *r, now, 60, nullptr);
+    Timed floor;
+    RunAndDraw(*g, *r, now, kFloorFrames, &floor);
+
+    GuiController* gui = GuiController::Find(g->scene());
+    if (!gui) {
+        state.SkipWithError("no GuiController in the scene");
+        return;
+    }
+    gui->ShowEntwicklungsPanel();
+    engine::GameObject* page = g->scene().Find("EntwicklungsPanel");
+    engine::GameObject* list = page ? page->FindChild("ScrollView/Content") : nullptr;
+    if (!list) {
+        state.SkipWithError("the upgrades page has no list at EntwicklungsPanel/ScrollView/Content");
+        return;
+    }
+    for (int i = 1; i < copies; ++i) game::BuildDevelopmentPage(g->scene(), g->context(), *list);
+    const size_t rows = list->GetComponentsInChildren<GeneratorUi>().size();
+    if (rows == 0) {
+        state.SkipWithError("the upgrades page shows no generator rows");
+        return;
+    }
+    RunAndDraw(*g, *r, now, 60, nullptr);  // new rows start, the page's transition ends
+
+    Timed open;
+    const long before = counter.frames;
+    for (auto _ : state) RunAndDraw(*g, *r, now, 1, &open);
+    if (counter.frames - before != static_cast<long>(open.frameUs.size()) || counter.frames < kFloorFrames) {
+        state.SkipWithError("the game stopped running frames");
+        return;
+    }
+
+    PageRun run;
+    run.rows = static_cast<double>(rows);
+    run.frameUs = Median(open.frameUs);
+    run.drawUs = Median(open.drawUs);
+    run.floorFrameUs = Median(floor.frameUs);
+    run.floorDrawUs = Median(floor.drawUs);
+    gPageRuns[copies].push_back(run);
+    state.counters["rows"] = run.rows;
+    state.counters["frame_us"] = run.frameUs;
+    state.counters["frame_us_per_row"] = run.frameUs / run.rows;
+    // Once a second the game's tick refreshes every row; the mean carries that share.
+    state.counters["frame_mean_us_per_row"] = Mean(open.frameUs) / run.rows;
+    state.counters["frame_ratio"] = run.frameUs / run.floorFrameUs;
+    state.counters["draw_us"] = run.drawUs;
+    state.counters["draw_us_per_row"] = run.drawUs / run.rows;
+    state.counters["draw_ratio"] = run.drawUs / run.floorDrawUs;
+    g.reset();
+    std::filesystem::remove_all(DataDir(), ec);
+}
+// 11 generator rows a copy with the shipped content: 99 and 704 rows.
+BENCHMARK(BM_UpgradesPageFrame)->Arg(9)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// Field by field, the median over the repetitions.
+PageRun MedianRun(const std::vector<PageRun>& runs) {
+    auto field = [&](double PageRun::*f) {
+        std::vector<double> v;
+        for (const PageRun& r : runs) v.push_back(r.*f);
+        return Median(v);
+    };
+    return {field(&PageRun::rows), field(&PageRun::frameUs), field(&PageRun::drawUs), field(&PageRun::floorFrameUs),
+            field(&PageRun::floorDrawUs)};
+}
+
+void PrintPageSlope() {
+    std::map<int, PageRun> runs;
+    size_t repetitions = 0;
+    for (const auto& [copies, list] : gPageRuns) {
+        runs[copies] = MedianRun(list);
+        repetitions = std::max(repetitions, list.size());
+    }
+    if (runs.size() < 2) return;
+    const PageRun& a = runs.begin()->second;
+    const PageRun& b = runs.rbegin()->second;
+    if (!(b.rows > a.rows)) return;
+    std::printf("\nUpgrades page, medians per frame over %zu run(s) (floor: the same game with the page closed)\n", repetitions);
+    for (const auto& [copies, run] : runs) {
+        std::printf("  %4.0f rows: frame %8.1f us (%5.2f us/row, %5.1fx floor %6.1f us)  draw %8.1f us (%5.2f us/row, %5.2fx floor %7.1f us)\n",
+                    run.rows, run.frameUs, run.frameUs / run.rows, run.frameUs / run.floorFrameUs, run.floorFrameUs,
+                    run.drawUs, run.drawUs / run.rows, run.drawUs / run.floorDrawUs, run.floorDrawUs);
+    }
+    std::printf("  one more row: frame %.2f us, draw %.2f us (slope from %.0f to %.0f rows)\n",
+                (b.frameUs - a.frameUs) / (b.rows - a.rows), (b.drawUs - a.drawUs) / (b.rows - a.rows), a.rows, b.rows);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    PrintPageSlope();
+    return 0;
+}
