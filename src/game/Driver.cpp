@@ -578,6 +578,11 @@ int RunScript(Game& game, std::istream& script, std::ostream& out, std::ostream&
         bool quit = false;
         if (!Guarded([&] { quit = runner.Execute(line); }, problem)) return fail();
         out.flush();
+        // A command may have run game code that threw: the game has saved and stopped.
+        if (game.failed()) {
+            problem = "the game stopped after an exception in " + game.fault()->where + ": " + game.fault()->what;
+            return fail();
+        }
         if (quit) break;
     }
     // Quitting saves; a failure there is reported like a command's.

@@ -9,6 +9,7 @@
 #include "game/Driver.h"
 #include "game/FarmScene.h"
 #include "persistence/SaveFileManager.h"
+#include "persistence/SaveManager.h"
 
 namespace game {
 
@@ -103,12 +104,32 @@ void Game::RunFrame(double dt) {
     if (options_.fixedClock) MoveFixedClock(dt);
     if (!focused_ || quit_) return;
     scene_->Frame(static_cast<float>(dt));
+    CheckFault();
+}
+
+void Game::CheckFault() {
+    if (failed_ || !scene_ || !scene_->fault()) return;
+    failed_ = true;
+    const engine::SceneFault& f = *scene_->fault();
+    engine::Log::Errorf("the game stopped after an exception in {}: {}; saving and quitting", f.where, f.what);
+    for (SaveManager* save : scene_->Components<SaveManager>()) savedAfterFault_ = save->Save() || savedAfterFault_;
+    Quit();
+}
+
+std::string Game::FaultMessage() const {
+    const engine::Localization& l = localization_;
+    std::string text = l.Translate("Bee Farm ran into an error and has to close.");
+    text += "\n";
+    text += savedAfterFault_ ? l.Translate("Your farm was saved and will be waiting when you start again.")
+                             : l.Translate("The farm could not be saved just now; the last save is kept.");
+    return text;
 }
 
 void Game::SetFocus(bool focused) {
     if (focused == focused_) return;
     focused_ = focused;
     scene_->ApplicationFocus(focused);
+    CheckFault();
 }
 
 void Game::AdvanceClock(double seconds) {

@@ -59,6 +59,12 @@ public:
     // The application quits: delivered once.
     void Quit();
 
+    // Set once an exception stopped the game: it was saved and has quit. `FaultMessage` says
+    // so to the player in plain words.
+    bool failed() const { return failed_; }
+    const std::optional<engine::SceneFault>& fault() const { return scene_->fault(); }
+    std::string FaultMessage() const;
+
 private:
     GameOptions options_;
     engine::DataFolder data_;
@@ -78,6 +84,10 @@ private:
     void MoveFixedClock(double seconds);
     bool focused_ = true;
     bool quit_ = false;
+    bool failed_ = false;
+    bool savedAfterFault_ = false;
+    // After each call into the scene: a recorded fault saves the game and quits it.
+    void CheckFault();
 };
 
 }  // namespace game

@@ -69,5 +69,6 @@ int main(int argc, char** argv) {
     window.frame = [&game](float dt) { game.RunFrame(dt); };
     window.focus = [&game](bool focused) { game.SetFocus(focused); };
     window.quit = [&game] { game.Quit(); };
+    window.faultMessage = [&game] { return game.FaultMessage(); };
     return engine::sdl::RunWindow(game.scene(), window);
 }
