@@ -1,12 +1,9 @@
 #include "persistence/SaveFileManager.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
+#include <chrono>
 
-#include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
 #include "persistence/SaveFormat.h"
@@ -39,25 +36,45 @@ bool SaveFileManager::EnsureSaveFolder() {
 fs::path SaveFileManager::PathOf(const std::string& filename) { return fs::path(SavePath()) / filename; }
 fs::path SaveFileManager::BackupOf(const std::string& filename) { return fs::path(SavePath()) / (filename + ".bak"); }
 
-bool SaveFileManager::Write(const std::string& filename, const std::string& content) {
-    if (!EnsureSaveFolder()) return false;
-    const fs::path target = PathOf(filename);
-    const fs::path backup = BackupOf(filename);
-    // The backup is a second name of the current file, made before the new one replaces it:
-    // at every moment both "saveData" and a complete earlier state exist.
-    if (::access(target.c_str(), F_OK) == 0) {
-        const fs::path linkTmp = fs::path(SavePath()) / (filename + ".bak.tmp");
-        ::unlink(linkTmp.c_str());
-        if (::link(target.c_str(), linkTmp.c_str()) == 0) {
-            if (::rename(linkTmp.c_str(), backup.c_str()) != 0) ::unlink(linkTmp.c_str());
-        }
+std::vector<fs::path> SaveFileManager::Backups(const std::string& filename) {
+    return {BackupOf(filename), fs::path(SavePath()) / (filename + ".hour"), fs::path(SavePath()) / (filename + ".day")};
+}
+
+void SaveFileManager::RefreshByAge(const fs::path& target, const fs::path& copy, double maxAgeSeconds) {
+    std::error_code ec;
+    const auto stamp = fs::last_write_time(copy, ec);
+    if (!ec) {
+        const double age = std::chrono::duration<double>(fs::file_time_type::clock::now() - stamp).count();
+        if (age < maxAgeSeconds) return;
     }
     std::string error;
-    if (!engine::WriteFileAtomic(target, content, &error)) {
-        engine::Log::Errorf("save failed, the previous save is kept: {}", error);
-        return false;
+    if (!engine::LinkOver(target, copy, &error)) engine::Log::Warnf("cannot keep an older save as {}: {}", copy.filename().string(), error);
+}
+
+bool SaveFileManager::Write(const std::string& filename, const std::string& content, bool keepPrevious) {
+    if (!EnsureSaveFolder()) return false;
+    const fs::path target = PathOf(filename);
+    std::string error;
+    bool ok;
+    if (keepPrevious) {
+        // The save being replaced becomes the hour's or the day's copy once those have aged.
+        if (::access(target.c_str(), F_OK) == 0) {
+            const auto backups = Backups(filename);
+            RefreshByAge(target, backups[1], 3600);
+            RefreshByAge(target, backups[2], 86400);
+        }
+        ok = engine::ReplaceFileKeepingPrevious(target, BackupOf(filename), content, &error);
+    } else {
+        ok = engine::WriteFileAtomic(target, content, &error);
     }
-    return true;
+    if (!ok) engine::Log::Errorf("save failed, the previous save is kept: {}", error);
+    return ok;
+}
+
+engine::ReadResult SaveFileManager::Read(const fs::path& file) {
+    engine::ReadResult r = engine::ReadFileResult(file, persistence::kMaxSaveBytes);
+    if (r.status == engine::ReadResult::Status::TooLarge) r.error = "the file is larger than 16 MiB";
+    return r;
 }
 
 bool SaveFileManager::TryLoad(const std::string& filename, std::string& content, std::string* problem) {
@@ -66,12 +83,12 @@ bool SaveFileManager::TryLoad(const std::string& filename, std::string& content,
 
 bool SaveFileManager::TryLoadPath(const fs::path& p, std::string& content, std::string* problem) {
     content.clear();
-    std::error_code ec;
-    if (!fs::exists(p, ec)) return false;
-    if (auto text = engine::ReadFile(p, persistence::kMaxSaveBytes)) {
-        content = std::move(*text);
+    engine::ReadResult r = Read(p);
+    if (r.status == engine::ReadResult::Status::Missing) return false;
+    if (r.ok()) {
+        content = std::move(r.text);
     } else if (problem) {
-        *problem = "the file cannot be read or is larger than 16 MiB";
+        *problem = r.error;
     }
     return true;
 }
@@ -81,7 +98,7 @@ void SaveFileManager::DeleteSaveFiles() {
     fs::remove_all(SavePath(), ec);
 }
 
-fs::path SaveFileManager::MoveAside(const std::string& filename, const std::string& utcStamp) {
+std::optional<fs::path> SaveFileManager::MoveAside(const std::string& filename, const std::string& utcStamp) {
     fs::path from = PathOf(filename);
     fs::path to = fs::path(SavePath()) / (filename + ".damaged-" + utcStamp);
     std::error_code ec;
@@ -89,7 +106,19 @@ fs::path SaveFileManager::MoveAside(const std::string& filename, const std::stri
     for (int n = 2; fs::exists(to, ec) && n < 1000; ++n) {
         to = fs::path(SavePath()) / (filename + ".damaged-" + utcStamp + "-" + std::to_string(n));
     }
-    fs::rename(from, to, ec);
-    if (ec) engine::Log::Errorf("cannot move the damaged save aside: {}", ec.message());
+    std::string error;
+    if (!engine::RenameFile(from, to, &error)) {
+        engine::Log::Errorf("cannot move the damaged save aside: {}", error);
+        return std::nullopt;
+    }
     return to;
+}
+
+void SaveFileManager::RemoveStrays(const std::string& filename) {
+    std::vector<fs::path> strays = {fs::path(SavePath()) / (filename + ".tmp")};
+    for (const fs::path& b : Backups(filename)) strays.push_back(fs::path(b.string() + ".tmp"));
+    for (const fs::path& p : strays) {
+        std::error_code ec;
+        if (fs::is_regular_file(p, ec) && fs::remove(p, ec)) engine::Log::Infof("removed {}, left by an interrupted save", p.filename().string());
+    }
 }

@@ -1,6 +1,8 @@
 #include "persistence/SaveFormat.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <tuple>
 #include <type_traits>
@@ -20,11 +22,15 @@ template <class T, class V>
 struct Field {
     const char* name;
     V T::*member;
+    Range range = Range::Any;
+    double fallback = 0;  // what an out-of-range Factor becomes
 };
 template <class T, class V>
-constexpr Field<T, V> F(const char* name, V T::*member) {
-    return {name, member};
+constexpr Field<T, V> F(const char* name, V T::*member, Range range = Range::Any, double fallback = 0) {
+    return {name, member, range, fallback};
 }
+constexpr Range A = Range::Amount;
+constexpr Range Rt = Range::Rate;
 
 template <class T>
 struct Schema;
@@ -32,31 +38,36 @@ struct Schema;
 template <>
 struct Schema<GameData::RuntimeData> {
     using R = GameData::RuntimeData;
+    // Rates are worked out again by the rate calculation; factors fall back to their new-game values.
     static constexpr auto fields = std::make_tuple(
-        F("Id", &R::Id), F("producedBees", &R::producedBees), F("produceBeesPerTick", &R::produceBeesPerTick),
-        F("beesRatePerMinute", &R::beesRatePerMinute), F("producedBeesAllTimes", &R::producedBeesAllTimes),
-        F("producedHoney", &R::producedHoney), F("HoneyValue", &R::HoneyValue),
-        F("honeyRatePerTick", &R::honeyRatePerTick), F("honeyRatePerMinute", &R::honeyRatePerMinute),
-        F("honeyMultiplier", &R::honeyMultiplier), F("producedHoneyAllTimes", &R::producedHoneyAllTimes),
-        F("preisProHoney", &R::preisProHoney), F("money", &R::money), F("moneyMultiplier", &R::moneyMultiplier),
-        F("moneyRatePerTick", &R::moneyRatePerTick), F("moneyRatePerMinute", &R::moneyRatePerMinute),
-        F("producedMoneyPerProduct", &R::producedMoneyPerProduct), F("producedMoneyAllTime", &R::producedMoneyAllTime),
-        F("diamonds", &R::diamonds), F("diamondPiggyBank", &R::diamondPiggyBank),
-        F("producedDiamondsAllTime", &R::producedDiamondsAllTime),
-        F("maxProduceHoneyPerMinute", &R::maxProduceHoneyPerMinute), F("pumpenMultiplier", &R::pumpenMultiplier),
-        F("maxProduceBees", &R::maxProduceBees), F("maxProduceBeesMultiplier", &R::maxProduceBeesMultiplier),
-        F("silos", &R::silos), F("engeenirigPoints", &R::engeenirigPoints),
-        F("ofllineEarnedMoney", &R::ofllineEarnedMoney), F("prestigeCoins", &R::prestigeCoins),
-        F("prestigeLevel", &R::prestigeLevel), F("prestigFactor", &R::prestigFactor),
+        F("Id", &R::Id), F("producedBees", &R::producedBees, A), F("produceBeesPerTick", &R::produceBeesPerTick, Rt),
+        F("beesRatePerMinute", &R::beesRatePerMinute, Rt), F("producedBeesAllTimes", &R::producedBeesAllTimes, A),
+        F("producedHoney", &R::producedHoney, A), F("HoneyValue", &R::HoneyValue, Rt),
+        F("honeyRatePerTick", &R::honeyRatePerTick, Rt), F("honeyRatePerMinute", &R::honeyRatePerMinute, Rt),
+        F("honeyMultiplier", &R::honeyMultiplier, Range::Factor, 1),
+        F("producedHoneyAllTimes", &R::producedHoneyAllTimes, A),
+        F("preisProHoney", &R::preisProHoney, Range::Factor, 0.3), F("money", &R::money, A),
+        F("moneyMultiplier", &R::moneyMultiplier, Range::Factor, 1),
+        F("moneyRatePerTick", &R::moneyRatePerTick, Rt), F("moneyRatePerMinute", &R::moneyRatePerMinute, Rt),
+        F("producedMoneyPerProduct", &R::producedMoneyPerProduct, A),
+        F("producedMoneyAllTime", &R::producedMoneyAllTime, A), F("diamonds", &R::diamonds, A),
+        F("diamondPiggyBank", &R::diamondPiggyBank, A), F("producedDiamondsAllTime", &R::producedDiamondsAllTime, A),
+        F("maxProduceHoneyPerMinute", &R::maxProduceHoneyPerMinute, Range::Factor, 5000),
+        F("pumpenMultiplier", &R::pumpenMultiplier, Rt), F("maxProduceBees", &R::maxProduceBees, Range::Factor, 300),
+        F("maxProduceBeesMultiplier", &R::maxProduceBeesMultiplier, Rt), F("silos", &R::silos, Range::Silos),
+        F("engeenirigPoints", &R::engeenirigPoints, Range::Count), F("ofllineEarnedMoney", &R::ofllineEarnedMoney, A),
+        F("prestigeCoins", &R::prestigeCoins, Range::Count), F("prestigeLevel", &R::prestigeLevel, Range::Count),
+        F("prestigFactor", &R::prestigFactor, Range::Factor, 1),
         F("reducePreisForResearch", &R::reducePreisForResearch),
         F("reducePresForHoneypump", &R::reducePresForHoneypump),
-        F("reducePreisForBeeStock", &R::reducePreisForBeeStock), F("globalPriceReducer", &R::globalPriceReducer),
-        F("isAdsFree", &R::isAdsFree));
+        F("reducePreisForBeeStock", &R::reducePreisForBeeStock),
+        F("globalPriceReducer", &R::globalPriceReducer, Range::Factor, 1), F("isAdsFree", &R::isAdsFree));
 };
 
 template <>
 struct Schema<HoneyPumpSlott> {
-    static constexpr auto fields = std::make_tuple(F("id", &HoneyPumpSlott::id), F("honeyPumpId", &HoneyPumpSlott::honeyPumpId));
+    static constexpr auto fields = std::make_tuple(F("id", &HoneyPumpSlott::id, Range::Count),
+                                                   F("honeyPumpId", &HoneyPumpSlott::honeyPumpId, Range::PumpId));
 };
 
 template <>
@@ -69,36 +80,39 @@ template <>
 struct Schema<BeestockData::RuntimeData> {
     using R = BeestockData::RuntimeData;
     static constexpr auto fields =
-        std::make_tuple(F("Id", &R::Id), F("idInBeestock1", &R::idInBeestock1), F("idInBeestock2", &R::idInBeestock2),
-                        F("idInBeestock3", &R::idInBeestock3), F("idInBeestock4", &R::idInBeestock4),
-                        F("totalMultiplier", &R::totalMultiplier));
+        std::make_tuple(F("Id", &R::Id), F("idInBeestock1", &R::idInBeestock1, Range::StockLevel),
+                        F("idInBeestock2", &R::idInBeestock2, Range::StockLevel),
+                        F("idInBeestock3", &R::idInBeestock3, Range::StockLevel),
+                        F("idInBeestock4", &R::idInBeestock4, Range::StockLevel),
+                        F("totalMultiplier", &R::totalMultiplier, Rt));
 };
 
 template <>
 struct Schema<ProductData::RuntimeData> {
     using R = ProductData::RuntimeData;
-    static constexpr auto fields = std::make_tuple(F("Id", &R::Id), F("productIdinSlott", &R::productIdinSlott));
+    static constexpr auto fields = std::make_tuple(F("Id", &R::Id), F("productIdinSlott", &R::productIdinSlott, Range::ProductId));
 };
 
 template <>
 struct Schema<PrestigeData::RuntimeData> {
     using R = PrestigeData::RuntimeData;
-    static constexpr auto fields = std::make_tuple(F("Id", &R::Id), F("PrestigeIdInSlott", &R::PrestigeIdInSlott));
+    static constexpr auto fields = std::make_tuple(F("Id", &R::Id), F("PrestigeIdInSlott", &R::PrestigeIdInSlott, Range::PrestigeId));
 };
 
 template <>
 struct Schema<Generator::RuntimeData> {
     using R = Generator::RuntimeData;
     static constexpr auto fields =
-        std::make_tuple(F("Id", &R::Id), F("Owned", &R::Owned), F("NextBuildCostForOne", &R::NextBuildCostForOne));
+        std::make_tuple(F("Id", &R::Id), F("Owned", &R::Owned, Range::Owned),
+                        F("NextBuildCostForOne", &R::NextBuildCostForOne, Range::Price));
 };
 
 template <>
 struct Schema<HoneyProductStatistic> {
     using R = HoneyProductStatistic;
-    static constexpr auto fields = std::make_tuple(F("productid", &R::productid), F("earned", &R::earned),
-                                                   F("earnedLastMax", &R::earnedLastMax),
-                                                   F("earnedAllTimes", &R::earnedAllTimes));
+    static constexpr auto fields = std::make_tuple(F("productid", &R::productid), F("earned", &R::earned, A),
+                                                   F("earnedLastMax", &R::earnedLastMax, A),
+                                                   F("earnedAllTimes", &R::earnedAllTimes, A));
 };
 
 template <>
@@ -137,6 +151,10 @@ void WriteValue(JsonWriter& w, const T& record) {
 struct ReadError {
     std::string message;
 };
+
+// Records and lists that were absent, by their path in the file.
+thread_local std::vector<std::string>* t_missing = nullptr;
+thread_local std::string t_path;
 
 void ReadValue(const json& j, double& out, const char* name) {
     if (j.is_number()) {
@@ -197,7 +215,7 @@ constexpr bool kIsScalar = std::is_same_v<V, double> || std::is_same_v<V, int> |
                            std::is_same_v<V, std::string>;
 
 template <class T>
-void ReadValue(const json& j, T& record, const char* name);
+void ReadRecord(const json& j, T& record, const char* name);
 template <class T>
 void ReadValue(const json& j, std::vector<T>& list, const char* name) {
     if (!j.is_array()) throw ReadError{std::string("member ") + name + " is not a list"};
@@ -205,7 +223,11 @@ void ReadValue(const json& j, std::vector<T>& list, const char* name) {
     list.reserve(j.size());
     for (const json& item : j) {
         list.emplace_back();
-        ReadValue(item, list.back(), name);
+        if constexpr (kIsScalar<T>) {
+            ReadValue(item, list.back(), name);
+        } else {
+            ReadRecord(item, list.back(), name);
+        }
     }
 }
 
@@ -225,8 +247,19 @@ const json* FindMember(const json& object, const char* name) {
     return nullptr;
 }
 
+template <class V>
+void ReadMember(const json& m, V& out, const char* name) {
+    if constexpr (kIsScalar<V>) {
+        ReadValue(m, out, name);
+    } else if constexpr (requires { out.begin(); }) {
+        ReadValue(m, out, name);
+    } else {
+        ReadRecord(m, out, name);
+    }
+}
+
 template <class T>
-void ReadValue(const json& j, T& record, const char* name) {
+void ReadRecord(const json& j, T& record, const char* name) {
     if (!j.is_object()) throw ReadError{std::string("member ") + name + " is not a record"};
     std::apply(
         [&](const auto&... f) {
@@ -235,10 +268,13 @@ void ReadValue(const json& j, T& record, const char* name) {
                      using V = std::remove_cvref_t<decltype(record.*(f.member))>;
                      const json* m = FindMember(j, f.name);
                      if (m && !m->is_null()) {
-                         ReadValue(*m, record.*(f.member), f.name);
+                         const size_t pathLength = t_path.size();
+                         if constexpr (!kIsScalar<V>) t_path += (t_path.empty() ? "" : ".") + std::string(f.name);
+                         ReadMember(*m, record.*(f.member), f.name);
+                         t_path.resize(pathLength);
                      } else if constexpr (!kIsScalar<V>) {
-                         // Records and lists are never optional: without them the state is not whole.
-                         throw ReadError{std::string("record or list ") + f.name + (m ? " is null" : " is missing")};
+                         // Kept as the caller had it: what is there still loads.
+                         if (t_missing) t_missing->push_back(t_path.empty() ? std::string(f.name) : t_path + "." + f.name);
                      } else if (m && !std::is_same_v<V, std::string>) {
                          throw ReadError{std::string("member ") + f.name + " is null"};
                      }
@@ -248,7 +284,162 @@ void ReadValue(const json& j, T& record, const char* name) {
         Schema<T>::fields);
 }
 
+// Deepest nesting of objects and arrays, found in one pass (strings skipped, escapes honoured).
+int NestingDepth(std::string_view text, int limit) {
+    int depth = 0, deepest = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') {
+                ++i;
+            } else if (c == '"') {
+                inString = false;
+            }
+            continue;
+        }
+        switch (c) {
+            case '"': inString = true; break;
+            case '{':
+            case '[':
+                deepest = std::max(deepest, ++depth);
+                if (deepest > limit) return deepest;
+                break;
+            case '}':
+            case ']': --depth; break;
+            default: break;
+        }
+    }
+    return deepest;
+}
+
+// ---- range checks ----
+
+// Counts the corrections of each field ("gameRData.money") so that a long list logs one line.
+struct Corrections {
+    const SaveLimits& limits;
+    std::vector<std::pair<std::string, int>> counts;
+    std::string context;  // the generator record being checked, for its OwnedMax
+    void Note(const std::string& field) {
+        for (auto& [name, n] : counts) {
+            if (name == field) {
+                ++n;
+                return;
+            }
+        }
+        counts.emplace_back(field, 1);
+    }
+};
+
+bool Contains(const std::vector<int>& ids, int id) { return std::find(ids.begin(), ids.end(), id) != ids.end(); }
+
+// True when the value had to change.
+bool Correct(double& v, Range range, double fallback, const Corrections&) {
+    const double before = v;
+    switch (range) {
+        case Range::Amount:
+            // A long game may really have overflowed to infinity: it keeps the largest amount.
+            if (std::isnan(v) || v < 0) {
+                v = 0;
+            } else if (std::isinf(v)) {
+                v = std::numeric_limits<double>::max();
+            }
+            break;
+        case Range::Rate: break;  // worked out again by the rate calculation before anything uses it
+        case Range::Factor:
+            if (!std::isfinite(v) || v <= 0) v = fallback;
+            break;
+        case Range::Price:
+            if (!std::isfinite(v) || v < 0) v = fallback;
+            break;
+        default: break;
+    }
+    return !(std::memcmp(&before, &v, sizeof v) == 0);
+}
+
+bool Correct(int& v, Range range, double, const Corrections& c) {
+    const int before = v;
+    const SaveLimits& l = c.limits;
+    switch (range) {
+        case Range::Count: v = std::max(v, 0); break;
+        case Range::Silos: v = std::clamp(v, 0, l.maxSilos); break;
+        case Range::PumpId:
+            if (v != 0 && !Contains(l.pumpIds, v)) v = 0;
+            break;
+        case Range::StockLevel:
+            if (v < 0 || v >= l.stockLevels) v = 0;
+            break;
+        case Range::ProductId:
+            if (!Contains(l.productIds, v)) v = l.productIds.empty() ? 1 : l.productIds.front();
+            break;
+        case Range::PrestigeId:
+            if (!Contains(l.prestigeIds, v)) v = l.prestigeIds.empty() ? 0 : l.prestigeIds.front();
+            break;
+        case Range::Owned: {
+            auto it = l.ownedMax.find(c.context);
+            v = std::clamp(v, 0, it == l.ownedMax.end() ? std::max(v, 0) : it->second);
+            break;
+        }
+        default: break;
+    }
+    return v != before;
+}
+
+template <class V>
+bool Correct(V&, Range, double, const Corrections&) {
+    return false;
+}
+
+template <class T>
+void CheckRecord(T& record, const std::string& path, Corrections& c);
+
+template <class V>
+void CheckMember(V& v, const std::string& path, Range range, double fallback, Corrections& c) {
+    if constexpr (kIsScalar<V>) {
+        if (Correct(v, range, fallback, c)) c.Note(path);
+    } else if constexpr (requires { v.begin(); }) {
+        for (auto& item : v) CheckRecord(item, path, c);
+    } else {
+        CheckRecord(v, path, c);
+    }
+}
+
+template <class T>
+void CheckRecord(T& record, const std::string& path, Corrections& c) {
+    if constexpr (std::is_same_v<T, Generator::RuntimeData>) c.context = record.Id;
+    if constexpr (std::is_same_v<T, Generator::RuntimeData>) {
+        auto it = c.limits.baseCost.find(record.Id);
+        const double base = it == c.limits.baseCost.end() ? 0 : it->second;
+        std::apply([&](const auto&... f) { (CheckMember(record.*(f.member), path + "." + f.name, f.range, base, c), ...); },
+                   Schema<T>::fields);
+    } else {
+        std::apply(
+            [&](const auto&... f) {
+                (CheckMember(record.*(f.member), path.empty() ? std::string(f.name) : path + "." + f.name, f.range,
+                             f.fallback, c),
+                 ...);
+            },
+            Schema<T>::fields);
+    }
+}
+
 }  // namespace
+
+std::vector<std::string> BringIntoRange(SavingData& data, const SaveLimits& limits) {
+    Corrections c{limits, {}, {}};
+    auto& slots = data.honeypumpRData.SlottList;
+    if (slots.size() > static_cast<size_t>(limits.maxPumpSlots)) {
+        slots.resize(static_cast<size_t>(limits.maxPumpSlots));
+        c.Note("honeypumpRData.SlottList (length)");
+    }
+    CheckRecord(data, "", c);
+    std::vector<std::string> lines;
+    for (auto& [field, n] : c.counts) {
+        lines.push_back(n == 1 ? field + " was out of range and was corrected"
+                               : field + " was out of range in " + std::to_string(n) + " records and was corrected");
+    }
+    return lines;
+}
 
 std::string SerializeSavingData(const SavingData& data) {
     JsonWriter w;
@@ -266,18 +457,13 @@ ParseResult ParseSavingData(std::string_view text) {
         result.error = "the file is empty";
         return result;
     }
-    bool tooDeep = false;
-    json doc = json::parse(
-        text.begin(), text.end(),
-        [&tooDeep](int depth, json::parse_event_t, json&) {
-            if (depth > kMaxSaveDepth) tooDeep = true;
-            return !tooDeep;
-        },
-        /*allow_exceptions=*/false);
-    if (tooDeep) {
+    // Checked before parsing, in one pass: the parser's own depth callback rescans a parent on
+    // every closed child, which made long lists load in quadratic time.
+    if (NestingDepth(text, kMaxSaveDepth) > kMaxSaveDepth) {
         result.error = "the file nests deeper than 64 levels";
         return result;
     }
+    json doc = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (doc.is_discarded()) {
         result.error = "the file is not JSON";
         return result;
@@ -286,16 +472,26 @@ ParseResult ParseSavingData(std::string_view text) {
         result.error = "the root record is null";
         return result;
     }
+    std::vector<std::string> missing;
+    t_missing = &missing;
+    t_path.clear();
     try {
         SavingData data;
-        ReadValue(doc, data, "saveData");
+        ReadRecord(doc, data, "saveData");
         result.data = std::move(data);
+        result.missing = std::move(missing);
     } catch (const ReadError& e) {
         result.error = e.message;
     } catch (const json::exception& e) {
         result.error = e.what();
     }
+    t_missing = nullptr;
+    t_path.clear();
     return result;
+}
+
+bool ParseResult::Missing(std::string_view name) const {
+    return std::find(missing.begin(), missing.end(), name) != missing.end();
 }
 
 }  // namespace persistence

@@ -48,7 +48,30 @@ SavingData SaveManager::BuildSavingData() const {
     return d;
 }
 
-bool SaveManager::Save() { return SaveFileManager::Write(kFileName, persistence::SerializeSavingData(BuildSavingData())); }
+bool SaveManager::Save() {
+    if (savingBlocked_) {
+        if (!blockedLogged_) engine::Log::Warn("not saving: the save on the disk could not be read and is kept as it is");
+        blockedLogged_ = true;
+        return false;
+    }
+    std::string text = persistence::SerializeSavingData(BuildSavingData());
+    // Nothing changed since the last write (quitting saves on quit and again on the way out):
+    // writing again would only turn the backup into a copy of the save.
+    std::error_code ec;
+    if (text == lastWritten_ && std::filesystem::exists(SaveFileManager::BackupOf(kFileName), ec)) return true;
+    if (!SaveFileManager::Write(kFileName, text, keepPreviousOnNextWrite_)) {
+        if (++failedSaves_ == 3) {
+            Notify("The game cannot save right now (the disk may be full or read-only). It keeps trying; progress since "
+                   "the last save could be lost if the game is closed.");
+        }
+        return false;
+    }
+    if (failedSaves_ >= 3) Notify("Saving works again.");
+    failedSaves_ = 0;
+    keepPreviousOnNextWrite_ = true;
+    lastWritten_ = std::move(text);
+    return true;
+}
 
 void SaveManager::SetNewGameValues() {
     GameData& g = *_gameData;
@@ -66,16 +89,21 @@ void SaveManager::SetNewGameValues() {
     _productData->ProductIdInSlott = 1;
 }
 
-void SaveManager::Apply(const SavingData& d) {
-    _gameData->SetRestorableData(d.gameRData);
-    _honeypumpData->SlottListe = d.honeypumpRData.SlottList;
-    _beestockData->idInBeestock1 = d.beestockRData.idInBeestock1;
-    _beestockData->idInBeestock2 = d.beestockRData.idInBeestock2;
-    _beestockData->idInBeestock3 = d.beestockRData.idInBeestock3;
-    _beestockData->idInBeestock4 = d.beestockRData.idInBeestock4;
-    _beestockData->TotalMultiplier = d.beestockRData.totalMultiplier;
-    _productData->ProductIdInSlott = d.productRData.productIdinSlott;
-    _prestigeData->prestigeIdInSlott = d.prestigeRData.PrestigeIdInSlott;
+void SaveManager::Apply(const SavingData& d, const persistence::ParseResult* read) {
+    auto has = [read](std::string_view name) { return !read || !read->Missing(name); };
+    // A record the file lacks keeps the new-game values; the rest loads over them.
+    if (!has("gameRData") || !has("productRData")) SetNewGameValues();
+    if (has("gameRData")) _gameData->SetRestorableData(d.gameRData);
+    if (has("honeypumpRData")) _honeypumpData->SlottListe = d.honeypumpRData.SlottList;
+    if (has("beestockRData")) {
+        _beestockData->idInBeestock1 = d.beestockRData.idInBeestock1;
+        _beestockData->idInBeestock2 = d.beestockRData.idInBeestock2;
+        _beestockData->idInBeestock3 = d.beestockRData.idInBeestock3;
+        _beestockData->idInBeestock4 = d.beestockRData.idInBeestock4;
+        _beestockData->TotalMultiplier = d.beestockRData.totalMultiplier;
+    }
+    if (has("productRData")) _productData->ProductIdInSlott = d.productRData.productIdinSlott;
+    if (has("prestigeRData")) _prestigeData->prestigeIdInSlott = d.prestigeRData.PrestigeIdInSlott;
     for (Generator* g : _generatorListe) {
         for (const auto& r : d.generatorRDataListe) {
             if (r.Id == g->name) {
@@ -98,50 +126,108 @@ std::string SaveManager::UtcStamp() const {
     return fmt::format("{:04}{:02}{:02}T{:02}{:02}{:02}Z", t.year, t.month, t.day, t.hour, t.minute, t.second);
 }
 
-void SaveManager::Load() {
-    std::string content, problem;
-    const auto backupPath = SaveFileManager::BackupOf(kFileName);
-    auto loadBackup = [&](std::string& why) {
-        std::string text, backupProblem;
-        if (!SaveFileManager::TryLoadPath(backupPath, text, &backupProblem)) {
-            why = "no backup";
-            return false;
-        }
-        auto parsed = persistence::ParseSavingData(text);
-        if (!backupProblem.empty() || !parsed.data) {
-            why = "the backup is unreadable too (" + (backupProblem.empty() ? parsed.error : backupProblem) + ")";
-            return false;
-        }
-        Apply(*parsed.data);
-        return true;
-    };
+void SaveManager::Notify(std::string text) {
+    PendingNotices().push_back(std::move(text));
+    OnSaveNoticeE.Raise();
+}
 
-    if (!SaveFileManager::TryLoad(kFileName, content, &problem)) {
-        // No save: a first launch, unless the file went missing and its backup is still there.
+std::vector<std::string>& SaveManager::PendingNotices() {
+    static std::vector<std::string> notices;
+    return notices;
+}
+
+persistence::SaveLimits SaveManager::Limits() const {
+    persistence::SaveLimits l;
+    for (const auto& p : _honeypumpData->HoneyPumps) l.pumpIds.push_back(p.id);
+    l.stockLevels = static_cast<int>(_beestockData->beeStocks.size());
+    for (const auto& p : _productData->honeyProductList) l.productIds.push_back(p.id);
+    for (const auto& p : _prestigeData->prestigeLevelList) l.prestigeIds.push_back(p.id);
+    for (const Generator* g : _generatorListe) {
+        l.ownedMax[g->name] = g->OwnedMax;
+        l.baseCost[g->name] = g->BaseCost;
+    }
+    return l;
+}
+
+bool SaveManager::TryApply(const std::string& text, const std::string& source, std::string& why) {
+    persistence::ParseResult parsed = persistence::ParseSavingData(text);
+    if (!parsed.data) {
+        why = parsed.error;
+        return false;
+    }
+    for (const std::string& name : parsed.missing) engine::Log::Warnf("{}: {} is missing; it starts as in a new game", source, name);
+    for (const std::string& line : persistence::BringIntoRange(*parsed.data, Limits())) engine::Log::Warnf("{}: {}", source, line);
+    Apply(*parsed.data, &parsed);
+    return true;
+}
+
+void SaveManager::Load() {
+    using Status = engine::ReadResult::Status;
+    SaveFileManager::RemoveStrays(kFileName);
+    const auto mainPath = SaveFileManager::PathOf(kFileName);
+
+    // A file that cannot be read now (permissions, an I/O error) is not a damaged one: it is
+    // tried again, and never replaced while this run lasts.
+    engine::ReadResult main = SaveFileManager::Read(mainPath);
+    for (int attempt = 0; attempt < 2 && main.status == Status::Unreadable; ++attempt) main = SaveFileManager::Read(mainPath);
+    bool unreadableSeen = main.status == Status::Unreadable;
+
+    if (main.ok()) {
         std::string why;
-        if (loadBackup(why)) {
-            engine::Log::Warnf("save file missing, loaded its backup {}", backupPath.string());
-            return;
+        if (TryApply(main.text, kFileName, why)) return;
+        main.error = why;
+    }
+
+    std::optional<std::filesystem::path> aside;
+    const bool damaged = main.status != Status::Missing && main.status != Status::Unreadable;
+    if (damaged) {
+        aside = SaveFileManager::MoveAside(kFileName, UtcStamp());
+        // Still in place: the next write must not make it the backup over a good one.
+        if (!aside) keepPreviousOnNextWrite_ = false;
+    }
+
+    // The earlier saves, newest first; the first that reads is the game.
+    std::string loadedFrom, backupWhy = "no backup";
+    for (const auto& path : SaveFileManager::Backups(kFileName)) {
+        engine::ReadResult r = SaveFileManager::Read(path);
+        if (r.status == Status::Missing) continue;
+        if (r.status == Status::Unreadable) {
+            unreadableSeen = true;
+            backupWhy = r.error;
+            continue;
         }
-        SetNewGameValues();
+        std::string why;
+        if (r.ok() && TryApply(r.text, path.filename().string(), why)) {
+            loadedFrom = path.filename().string();
+            break;
+        }
+        backupWhy = "the backup " + path.filename().string() + " is unreadable too (" + (r.ok() ? why : r.error) + ")";
+    }
+    if (loadedFrom.empty()) SetNewGameValues();
+
+    if (unreadableSeen) {
+        savingBlocked_ = true;
+        engine::Log::Errorf("a save file cannot be read ({}); {}; nothing will be saved over it while the game runs",
+                            main.status == Status::Unreadable ? main.error : backupWhy,
+                            loadedFrom.empty() ? "playing from a new game" : "playing from " + loadedFrom);
+        Notify("Your saved farm could not be read just now. Nothing on the disk was changed, and the game will not save "
+               "until you restart it with the save readable again.");
         return;
     }
-    persistence::ParseResult parsed;
-    if (problem.empty()) parsed = persistence::ParseSavingData(content);
-    if (parsed.data) {
-        Apply(*parsed.data);
+    if (main.status == Status::Missing) {
+        if (!loadedFrom.empty()) {
+            engine::Log::Warnf("save file missing, loaded its backup {}", loadedFrom);
+            Notify("Your last save was missing, so an earlier save of your farm was loaded.");
+        }
         return;
     }
-    const std::string error = problem.empty() ? parsed.error : problem;
-    const auto aside = SaveFileManager::MoveAside(kFileName, UtcStamp());
-    std::string why;
-    if (loadBackup(why)) {
-        engine::Log::Errorf("save file unreadable ({}), moved to {}; loaded the previous save", error,
-                            aside.filename().string());
+    const std::string where = aside ? "moved to " + aside->filename().string() : "could not be moved aside";
+    if (!loadedFrom.empty()) {
+        engine::Log::Errorf("save file unreadable ({}), {}; loaded the previous save", main.error, where);
+        Notify("Your save was damaged and has been set aside; an earlier save of your farm was loaded.");
     } else {
-        SetNewGameValues();
-        engine::Log::Errorf("save file unreadable ({}), moved to {}; {}, starting a new game", error,
-                            aside.filename().string(), why);
+        engine::Log::Errorf("save file unreadable ({}), {}; {}, starting a new game", main.error, where, backupWhy);
+        Notify("Your save was damaged and has been set aside; no earlier save could be read, so a new farm has started.");
     }
 }
 

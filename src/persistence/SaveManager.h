@@ -1,8 +1,10 @@
 // SaveManager: loads the game when enabled, writes it every five seconds, on quit and when
 // disabled, and performs the run resets after a product change and after a prestige.
 //
-// A save that cannot be read is never lost and never stops the game: it is moved aside, the
-// backup of the save before it is loaded if that reads, and otherwise a new game starts.
+// A damaged save is never lost and never stops the game: it is moved aside, the newest earlier
+// save that reads is loaded, and otherwise a new game starts. A save that cannot be read at all
+// (permissions, an I/O error) is not damaged: it is left as it is, and nothing is saved over
+// it in this run. What the player should know of this is queued as plain-words notices.
 #pragma once
 
 #include <string>
@@ -11,6 +13,7 @@
 #include "core/Generator.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "persistence/SaveFormat.h"
 #include "persistence/SavingData.h"
 
 class StatisticData;
@@ -39,13 +42,29 @@ public:
     void ResetGeneratorsAfterPrestigeUpgrade();
 
     SavingData BuildSavingData() const;
-    void Apply(const SavingData& data);
+    // `read` tells which records the file lacked (those keep the new-game values).
+    void Apply(const SavingData& data, const persistence::ParseResult* read = nullptr);
     void SetNewGameValues();
+    // What the content allows, for the range checks of a loaded save.
+    persistence::SaveLimits Limits() const;
+    bool savingBlocked() const { return savingBlocked_; }
+
+    // Notices for the player ("your save was damaged…"), waiting for the screen to show them;
+    // raised as each one is added.
+    static inline engine::Event<> OnSaveNoticeE{"SaveManager.OnSaveNoticeE"};
+    static std::vector<std::string>& PendingNotices();
 
     float intervalForSaveForTests() const { return intervalForSave; }
 
 private:
     std::string UtcStamp() const;
+    bool TryApply(const std::string& text, const std::string& source, std::string& why);
+    static void Notify(std::string text);
     float intervalForSave = 5;
+    bool savingBlocked_ = false;
+    bool blockedLogged_ = false;
+    bool keepPreviousOnNextWrite_ = true;
+    int failedSaves_ = 0;
+    std::string lastWritten_;
     engine::ConnectionList connections_;  // held while enabled
 };

@@ -17,63 +17,13 @@
 #include "persistence/SaveFileManager.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
+#include "persistence/SaveFixture.h"
 #include "ui/PrestigePanelUi.h"
 #include "ui/ProductPanelUi.h"
 
-namespace fs = std::filesystem;
 using IdleEngine::Generators::Generator;
 
 namespace {
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
-void WriteAll(const fs::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << text;
-}
-
-// A loaded game's records with a save manager over them, in a fresh data folder.
-struct SaveFixture : ::testing::Test {
-    fs::path dir = fs::path(::testing::TempDir()) / ("save_" + std::to_string(::getpid()));
-    std::unique_ptr<game::GameContext> ctx;
-    std::unique_ptr<engine::Scene> scene;
-    SaveManager* manager = nullptr;
-
-    void SetUp() override {
-        fs::remove_all(dir);
-        SaveFileManager::SetDataFolder(dir);
-        NewRecords();
-    }
-    void TearDown() override {
-        scene.reset();
-        fs::remove_all(dir);
-    }
-    void NewRecords() {
-        scene.reset();
-        ctx = std::make_unique<game::GameContext>();
-        std::string error;
-        ASSERT_TRUE(game::LoadGameContext(*ctx, fs::path(BEEFARM_CONTENT_DIR) / "farm.json", error)) << error;
-        scene = std::make_unique<engine::Scene>();
-        manager = &scene->CreateObject("SaveManager").AddComponent<SaveManager>();
-        manager->_gameData = &ctx->gameData;
-        manager->_beestockData = &ctx->beestockData;
-        manager->_honeypumpData = &ctx->honeypumpData;
-        manager->_productData = &ctx->productData;
-        manager->_prestigeData = &ctx->prestigeData;
-        manager->_statisticData = &ctx->statisticData;
-        for (auto& g : ctx->generators) manager->_generatorListe.push_back(g.get());
-    }
-    // The game closes; its manager saves once more as it goes.
-    void Stop() { scene.reset(); }
-    // Builds new records and a new manager over the same folder: a restart.
-    void Restart() {
-        NewRecords();
-        scene->Begin();
-    }
-    fs::path File() const { return dir / "Saves" / "saveData"; }
-};
 
 bool SameBits(double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
@@ -134,8 +84,8 @@ TEST_F(SaveFixture, SaveThenLoadGivesBackEveryMemberBitForBit) {
     g.producedBees = specials[1];
     g.HoneyValue = specials[2];
     g.MoneyRatePerTick = specials[3];
-    g.ProducedMoneyAllTime = specials[4];
-    g.DiamondPiggyBank = specials[5];
+    g.HoneyRatePerTick = specials[4];  // rates keep what is stored; amounts are brought into range on load
+    g.MoneyRatePerMinute = specials[5];
     g.PumpenMultiplier = specials[6];
     g.ProducedHoney = specials[7];
     g.globalPriceReducer = specials[8];
@@ -158,6 +108,7 @@ TEST_F(SaveFixture, SaveThenLoadGivesBackEveryMemberBitForBit) {
     EXPECT_TRUE(SameBits(after.gameRData.money, 0.1));
     EXPECT_TRUE(SameBits(after.gameRData.pumpenMultiplier, -0.0));
     EXPECT_TRUE(std::isnan(after.gameRData.moneyRatePerTick));
+    EXPECT_EQ(after.gameRData.honeyRatePerTick, std::numeric_limits<double>::infinity());
     EXPECT_EQ(after.gameRData.silos, 7);
     EXPECT_TRUE(after.gameRData.isAdsFree);
     EXPECT_EQ(after.honeypumpRData.SlottList, before.honeypumpRData.SlottList);
@@ -249,7 +200,6 @@ TEST_F(SaveFixture, AnUnreadableFileIsMovedAsideAndTheBackupOrANewGameLoads) {
         {"empty", "", "empty"},
         {"null root", "null", "null"},
         {"wrong type", R"({"gameRData":{"money":"lots"}})", "money is not a number"},
-        {"missing record", R"({"gameRData":{}})", "missing"},
         {"too deep", deep, "deeper than 64"},
         {"too large", std::string(persistence::kMaxSaveBytes + 10, ' '), "16 MiB"},
     };
@@ -259,9 +209,12 @@ TEST_F(SaveFixture, AnUnreadableFileIsMovedAsideAndTheBackupOrANewGameLoads) {
             scene->Begin();
             ctx->gameData.Money = 1234;
             manager->Save();
+            ctx->gameData.Money = 99;
             manager->Save();  // the first save is now the backup
             Stop();
-            if (!withBackup) fs::remove(File().string() + ".bak");
+            if (!withBackup) {
+                for (const auto& b : SaveFileManager::Backups(SaveManager::kFileName)) fs::remove(b);
+            }
             WriteAll(File(), c.text);
             engine::Log::StartCapture();
             Restart();
