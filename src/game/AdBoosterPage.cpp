@@ -8,7 +8,7 @@
 #include "game/UiBuild.h"
 #include "ui/AdsInitializer.h"
 #include "ui/BannerAd.h"
-#include "ui/ButtonTints.h"
+#include "ui/InteractableTint.h"
 #include "ui/InterstitialAd.h"
 #include "ui/OfflinePopUp.h"
 #include "ui/RewardPannelUi.h"
@@ -21,27 +21,11 @@ namespace {
 using namespace engine;
 using namespace ui;
 
-// A video button looks dimmed while it has no ad to show.
-class InteractableTint : public Component {
-public:
-    Ref<Button> button;
-    Ref<Image> image;
-    Color normal;
-    void Update(float) override {
-        Button* b = button.Get();
-        Image* img = image.Get();
-        if (b && img) img->color = b->IsInteractable() ? normal : ButtonTints::kDimmed;
-    }
-};
-
 // A rounded button with a white bold label; dimmed while not interactable.
 Button& VideoButton(GameObject& o, Color c, const std::string& label, float fontSize) {
     auto& img = Fill(o, c, std::min(o.rect()->sizeDelta.y * 0.5f, 60.f));
     auto& b = o.AddComponent<Button>();
-    auto& tint = o.AddComponent<InteractableTint>();
-    tint.button = &b;
-    tint.image = &img;
-    tint.normal = c;
+    o.AddComponent<InteractableTint>(b, img, c);
     ButtonLabel(o, label, fontSize);
     return b;
 }

@@ -27,6 +27,7 @@
 #include "ui/RewardDiamondBonusPopUp.h"
 #include "ui/RewardDiamondPopUp.h"
 #include "ui/RewardPopUp.h"
+#include "ui/ScreenTransition.h"
 #include "ui/SettingsPage.h"
 #include "ui/SilosPage.h"
 #include "ui/TopPannelUi.h"
@@ -44,40 +45,6 @@ using namespace ui;
 
 constexpr float kPageFade = 0.35f;    // a phone page should not take the default second
 constexpr float kPopUpStays = 1e6f;   // popups wait for the player; their exit timer never fires
-
-// Closes its page or popup with the exit transition, then deactivates it; opening it again
-// (which the controller does through SetActive) runs the entrance.
-class ScreenTransition : public Component {
-public:
-    void OnEnable() override {
-        pendingClose_.Kill();
-        if (auto* p = gameObject().GetComponent<UiPage>()) {
-            p->FadeIn();
-        } else if (auto* pp = gameObject().GetComponent<PopUpPage>()) {
-            pp->Appear();
-        }
-    }
-    void OnDisable() override { pendingClose_.Kill(); }
-    void Close() {
-        float delay = 0;
-        if (auto* p = gameObject().GetComponent<UiPage>()) {
-            p->FadeOut();
-            delay = p->fadeInTime;
-        } else if (auto* pp = gameObject().GetComponent<PopUpPage>()) {
-            pp->Hide();
-            delay = PopUpPage::kFadeTime;
-        }
-        const ObjectHandle self = gameObject().handle();
-        pendingClose_ = scene().System<TweenRunner>().DelayedCall(
-            delay, [self] {
-                if (GameObject* o = self.Get()) o->SetActive(false);
-            },
-            &gameObject());
-    }
-
-private:
-    TweenHandle pendingClose_;
-};
 
 Button& MakeButton(GameObject& o, Color c, std::string label, float fontSize, std::function<void()> onClick) {
     Fill(o, c, std::min(o.rect()->sizeDelta.y * 0.5f, 44.f));

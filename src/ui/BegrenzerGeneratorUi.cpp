@@ -8,11 +8,11 @@
 #include "ui/NumberFormatter.h"
 
 void BegrenzerGeneratorUi::OnEnable() {
-    GameManager::OnUpdateUiE.Subscribe(this, &BegrenzerGeneratorUi::ReciveUpdateUiE);
+    connections_ += GameManager::OnUpdateUiE.Subscribe(this, &BegrenzerGeneratorUi::ReciveUpdateUiE);
     ButtonsUpdateUi();  // current at once when its page opens, not a step later
 }
 
-void BegrenzerGeneratorUi::OnDisable() { GameManager::OnUpdateUiE.Unsubscribe(this, &BegrenzerGeneratorUi::ReciveUpdateUiE); }
+void BegrenzerGeneratorUi::OnDisable() { connections_.Clear(); }
 
 void BegrenzerGeneratorUi::Start() {
     // The reduced panel only reports; its purchase stays hidden.

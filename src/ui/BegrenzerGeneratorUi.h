@@ -19,6 +19,9 @@ public:
     using UpdateGenerator = void();
     static inline engine::Event<> OnBuyGeneratorE{"BegrenzerGeneratorUi.OnBuyGeneratorE"};
 
+    BegrenzerGeneratorUi() = default;
+    BegrenzerGeneratorUi(GameData& gameData, IdleEngine::Generators::Generator& gen) : _gameData(&gameData), generator(&gen) {}
+
     GameData* _gameData = nullptr;
     IdleEngine::Generators::Generator* generator = nullptr;
     engine::Ref<engine::Button> UpdateButton;
@@ -31,4 +34,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+
+private:
+    engine::ConnectionList connections_;  // held while enabled
 };

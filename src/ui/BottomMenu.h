@@ -8,5 +8,8 @@ class GuiController;
 
 class BottomMenu : public engine::Component {
 public:
+    BottomMenu() = default;
+    explicit BottomMenu(GuiController& gui) : _guiController(&gui) {}
+
     GuiController* _guiController = nullptr;
 };

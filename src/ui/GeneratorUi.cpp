@@ -35,13 +35,13 @@ bool GeneratorUi::Ready() {
 }
 
 void GeneratorUi::OnEnable() {
-    GameManager::OnUpdateUiE.Subscribe(this, &GeneratorUi::ReciveUpdateUiE);
+    connections_ += GameManager::OnUpdateUiE.Subscribe(this, &GeneratorUi::ReciveUpdateUiE);
     // A page opened again would show the state of its last refresh until the next step.
     if (_gameData && _generator) ReciveUpdateUiE();
 }
 
 void GeneratorUi::OnDisable() {
-    GameManager::OnUpdateUiE.Unsubscribe(this, &GeneratorUi::ReciveUpdateUiE);
+    connections_.Clear();
     // A page closed under a held finger never sends the release.
     buttonDown = false;
 }

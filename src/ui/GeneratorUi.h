@@ -31,6 +31,9 @@ public:
     static constexpr float kHoldDelay = 0.4f;      // first repeated purchase after the press
     static constexpr float kRepeatDelay = 0.125f;  // then one every this long
 
+    GeneratorUi() = default;
+    GeneratorUi(GameData& gameData, IdleEngine::Generators::Generator& generator) : _gameData(&gameData), _generator(&generator) {}
+
     GameData* _gameData = nullptr;
     IdleEngine::Generators::Generator* _generator = nullptr;
     engine::Ref<engine::Text> titel;
@@ -71,6 +74,7 @@ public:
 private:
     bool Ready();
 
+    engine::ConnectionList connections_;  // held while enabled
     bool buttonDown = false;
     float ButtonSleepTime = 0;
     bool warned_ = false;

@@ -15,6 +15,9 @@ class Text;
 
 class OfflinePopUp : public engine::Component {
 public:
+    OfflinePopUp() = default;
+    explicit OfflinePopUp(GameData& data) : gameData(&data) {}
+
     GameData* gameData = nullptr;
     engine::Ref<engine::Text> Money;
     engine::Ref<engine::Text> Employee;

@@ -14,14 +14,11 @@
 #include "ui/PrestigePanelUi.h"
 
 void ProduceButtonUi::OnEnable() {
-    GameManager::OnUpdateUiE.Subscribe(this, &ProduceButtonUi::ReciveUpdateUiE);
-    PrestigePanelUi::OnUpgradePrestigeE.Subscribe(this, &ProduceButtonUi::CheckPrestigeImage);
+    connections_ += GameManager::OnUpdateUiE.Subscribe(this, &ProduceButtonUi::ReciveUpdateUiE);
+    connections_ += PrestigePanelUi::OnUpgradePrestigeE.Subscribe(this, &ProduceButtonUi::CheckPrestigeImage);
 }
 
-void ProduceButtonUi::OnDisable() {
-    GameManager::OnUpdateUiE.Unsubscribe(this, &ProduceButtonUi::ReciveUpdateUiE);
-    PrestigePanelUi::OnUpgradePrestigeE.Unsubscribe(this, &ProduceButtonUi::CheckPrestigeImage);
-}
+void ProduceButtonUi::OnDisable() { connections_.Clear(); }
 
 void ProduceButtonUi::Start() {
     CheckPrestigeImage();

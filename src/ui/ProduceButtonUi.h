@@ -23,6 +23,9 @@ public:
     using ProduceButtonClick = void();
     static inline engine::Event<> OnProduceButtonClickE{"ProduceButtonUi.OnProduceButtonClickE"};
 
+    ProduceButtonUi() = default;
+    ProduceButtonUi(GameData& gameData, PrestigeData& prestigeData) : _gameData(&gameData), _prestigeData(&prestigeData) {}
+
     GameData* _gameData = nullptr;
     PrestigeData* _prestigeData = nullptr;
     std::optional<engine::FeedbackEffect> feedback_OK;
@@ -53,6 +56,8 @@ public:
 
 private:
     void Play(const std::optional<engine::FeedbackEffect>& effect);
+
+    engine::ConnectionList connections_;  // held while enabled
 
     // Ready from the start, like its untinted pictures, so a tap before the first frame counts.
     bool ButtonIsActive = true;

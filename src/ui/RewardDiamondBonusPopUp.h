@@ -13,6 +13,9 @@ class Text;
 
 class RewardDiamondBonusPopUp : public engine::Component {
 public:
+    RewardDiamondBonusPopUp() = default;
+    explicit RewardDiamondBonusPopUp(GameData& data) : gameData(&data) {}
+
     GameData* gameData = nullptr;
     engine::Ref<engine::Text> Money;  // the number of diamonds
     std::optional<engine::FeedbackEffect> feedback;

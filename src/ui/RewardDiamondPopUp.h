@@ -12,6 +12,9 @@ class Text;
 
 class RewardDiamondPopUp : public engine::Component {
 public:
+    RewardDiamondPopUp() = default;
+    explicit RewardDiamondPopUp(GameData& data) : gameData(&data) {}
+
     GameData* gameData = nullptr;
     engine::Ref<engine::Text> Money;
 

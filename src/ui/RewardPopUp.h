@@ -13,6 +13,9 @@ class Text;
 
 class RewardPopUp : public engine::Component {
 public:
+    RewardPopUp() = default;
+    explicit RewardPopUp(GameData& data) : gameData(&data) {}
+
     GameData* gameData = nullptr;
     engine::Ref<engine::Text> Money;
     std::optional<engine::FeedbackEffect> feedback;

@@ -9,6 +9,9 @@
 RewardedAdsButton::RewardedAdsButton(std::string androidAdUnitId, std::string iOSAdUnitId)
     : _androidAdUnitId(std::move(androidAdUnitId)), _iOSAdUnitId(std::move(iOSAdUnitId)) {}
 
+RewardedAdsButton::RewardedAdsButton(std::string androidAdUnitId, std::string iOSAdUnitId, GameData& gameData, RewardButtonType type)
+    : _gameData(&gameData), rewardButtonType(type), _androidAdUnitId(std::move(androidAdUnitId)), _iOSAdUnitId(std::move(iOSAdUnitId)) {}
+
 void RewardedAdsButton::Awake() { Create(); }
 
 void RewardedAdsButton::Create() {
@@ -25,11 +28,6 @@ void RewardedAdsButton::OnEnable() {
     // A skipped or failed video leaves the button without an ad; nothing else asks again for the
     // panels of a page, so the next time the offer is on screen it loads one.
     if (state_ == State::NotReady && created_) LoadAd();
-}
-
-void RewardedAdsButton::OnDestroy() {
-    if (engine::Button* b = _button.Get(); b && clickBound_) b->onClick.Unsubscribe(this, &RewardedAdsButton::ShowAd);
-    clickBound_ = false;
 }
 
 void RewardedAdsButton::LoadAd() {
@@ -65,10 +63,7 @@ void RewardedAdsButton::OnAdLoaded(std::string adUnitId) {
     state_ = State::Ready;
     engine::Button* b = _button.Get();
     if (!b) return;
-    if (!clickBound_) {
-        b->onClick.Subscribe(this, &RewardedAdsButton::ShowAd);
-        clickBound_ = true;
-    }
+    if (!click_.connected()) click_ = b->onClick.Subscribe(this, &RewardedAdsButton::ShowAd);
     b->interactable = true;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/AdService.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "ui/RewardButtonType.h"
 
@@ -22,10 +23,10 @@ public:
 
     RewardedAdsButton() = default;
     RewardedAdsButton(std::string androidAdUnitId, std::string iOSAdUnitId);
+    RewardedAdsButton(std::string androidAdUnitId, std::string iOSAdUnitId, GameData& gameData, RewardButtonType type);
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     void LoadAd();
     // Requests the five-times offer's ad; the amount is not used.
@@ -53,6 +54,6 @@ private:
     engine::Ref<engine::Button> _button;
     std::string _androidAdUnitId, _iOSAdUnitId, _adUnitId;
     bool created_ = false;
-    bool clickBound_ = false;
+    engine::ScopedConnection click_;  // the button shows the ad once one has loaded
     State state_ = State::NotReady;
 };

@@ -5,9 +5,9 @@
 #include "engine/Ui.h"
 #include "ui/NumberFormatter.h"
 
-void SettingsPage::OnEnable() { GameManager::OnUpdateUiE.Subscribe(this, &SettingsPage::UpdateTexte); }
+void SettingsPage::OnEnable() { connections_ += GameManager::OnUpdateUiE.Subscribe(this, &SettingsPage::UpdateTexte); }
 
-void SettingsPage::OnDisable() { GameManager::OnUpdateUiE.Unsubscribe(this, &SettingsPage::UpdateTexte); }
+void SettingsPage::OnDisable() { connections_.Clear(); }
 
 void SettingsPage::UpdateTexte() {
     if (!_gameData) return;

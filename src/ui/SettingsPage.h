@@ -1,6 +1,7 @@
 // SettingsPage: the player's statistics, refreshed on every simulation tick while it is open.
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 
 class GameData;
@@ -10,6 +11,9 @@ class Text;
 
 class SettingsPage : public engine::Component {
 public:
+    SettingsPage() = default;
+    explicit SettingsPage(GameData& gameData) : _gameData(&gameData) {}
+
     GameData* _gameData = nullptr;
     engine::Ref<engine::Text> bees;
     engine::Ref<engine::Text> HoneyPerMinute;
@@ -21,4 +25,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void UpdateTexte();
+
+private:
+    engine::ConnectionList connections_;  // held while open
 };

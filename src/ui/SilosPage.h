@@ -10,6 +10,9 @@ class Text;
 
 class SilosPage : public engine::Component {
 public:
+    SilosPage() = default;
+    explicit SilosPage(GameData& data) : gameData(&data) {}
+
     GameData* gameData = nullptr;
     engine::Ref<engine::Text> lbl_SilosAktuel;
     engine::Ref<engine::Text> lbl_earnings;

@@ -10,11 +10,11 @@
 using IdleEngine::Generators::GeneratorType;
 
 void SummeryUi::OnEnable() {
-    GameManager::OnUpdateUiE.Subscribe(this, &SummeryUi::ReciveUpdateUiE);
+    connections_ += GameManager::OnUpdateUiE.Subscribe(this, &SummeryUi::ReciveUpdateUiE);
     SliderUpdate();  // current at once when its page opens, not a step later
 }
 
-void SummeryUi::OnDisable() { GameManager::OnUpdateUiE.Unsubscribe(this, &SummeryUi::ReciveUpdateUiE); }
+void SummeryUi::OnDisable() { connections_.Clear(); }
 
 void SummeryUi::SliderUpdate() {
     if (!_gameData) return;

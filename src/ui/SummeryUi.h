@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/Generator.h"
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ class GameData;
 
 class SummeryUi : public engine::Component {
 public:
+    SummeryUi() = default;
+    SummeryUi(GameData& gameData, IdleEngine::Generators::GeneratorType type) : _gameData(&gameData), generatorType(type) {}
+
     GameData* _gameData = nullptr;
     IdleEngine::Generators::GeneratorType generatorType = IdleEngine::Generators::GeneratorType::Honeypump;
     engine::Ref<engine::Slider> Slider;
@@ -26,4 +30,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override { SliderUpdate(); }
+
+private:
+    engine::ConnectionList connections_;  // held while enabled
 };

@@ -6,15 +6,12 @@
 #include "ui/GeneratorUi.h"
 
 void Tier::OnEnable() {
-    GameManager::OnUpdateUiE.Subscribe(this, &Tier::UpdateUi);
-    GeneratorUi::OnBuyGeneratorE.Subscribe(this, &Tier::UpdateUi);
+    connections_ += GameManager::OnUpdateUiE.Subscribe(this, &Tier::UpdateUi);
+    connections_ += GeneratorUi::OnBuyGeneratorE.Subscribe(this, &Tier::UpdateUi);
     UpdateUi();  // current at once when its page opens, not a step later
 }
 
-void Tier::OnDisable() {
-    GameManager::OnUpdateUiE.Unsubscribe(this, &Tier::UpdateUi);
-    GeneratorUi::OnBuyGeneratorE.Unsubscribe(this, &Tier::UpdateUi);
-}
+void Tier::OnDisable() { connections_.Clear(); }
 
 void Tier::Start() {
     if (engine::Text* t = TierTitle.Get()) t->text = title;

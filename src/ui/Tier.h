@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ class GameData;
 
 class Tier : public engine::Component {
 public:
+    Tier() = default;
+    Tier(GameData& gameData, int pointsMax, std::string tierTitle) : _gameData(&gameData), PointsMax(pointsMax), title(std::move(tierTitle)) {}
+
     GameData* _gameData = nullptr;
     engine::ObjectHandle PointsGo;
     engine::Ref<engine::Text> TierTitle;
@@ -25,4 +29,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;
+
+private:
+    engine::ConnectionList connections_;  // held while enabled
 };

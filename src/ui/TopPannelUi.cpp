@@ -11,18 +11,13 @@
 #include "ui/ProductPanelUi.h"
 
 void TopPannelUi::OnEnable() {
-    GameManager::OnUpdateUiE.Subscribe(this, &TopPannelUi::ReciveUpdateUiE);
-    ProduceButtonUi::OnProduceButtonClickE.Subscribe(this, &TopPannelUi::ReciveUpdateUiE);
-    ProductPanelUi::OnChangeProductE.Subscribe(this, &TopPannelUi::UpdateProductSprite);
-    PrestigePanelUi::OnUpgradePrestigeE.Subscribe(this, &TopPannelUi::UpdateBeeSprite);
+    connections_ += GameManager::OnUpdateUiE.Subscribe(this, &TopPannelUi::ReciveUpdateUiE);
+    connections_ += ProduceButtonUi::OnProduceButtonClickE.Subscribe(this, &TopPannelUi::ReciveUpdateUiE);
+    connections_ += ProductPanelUi::OnChangeProductE.Subscribe(this, &TopPannelUi::UpdateProductSprite);
+    connections_ += PrestigePanelUi::OnUpgradePrestigeE.Subscribe(this, &TopPannelUi::UpdateBeeSprite);
 }
 
-void TopPannelUi::OnDisable() {
-    GameManager::OnUpdateUiE.Unsubscribe(this, &TopPannelUi::ReciveUpdateUiE);
-    ProduceButtonUi::OnProduceButtonClickE.Unsubscribe(this, &TopPannelUi::ReciveUpdateUiE);
-    ProductPanelUi::OnChangeProductE.Unsubscribe(this, &TopPannelUi::UpdateProductSprite);
-    PrestigePanelUi::OnUpgradePrestigeE.Unsubscribe(this, &TopPannelUi::UpdateBeeSprite);
-}
+void TopPannelUi::OnDisable() { connections_.Clear(); }
 
 void TopPannelUi::Start() {
     UpdateProductSprite();

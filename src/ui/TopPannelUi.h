@@ -2,6 +2,7 @@
 // money, money per second, honey per minute, diamonds, the piggy bank and two pictures.
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/GameObject.h"
 
 class GameData;
@@ -14,6 +15,10 @@ class Image;
 
 class TopPannelUi : public engine::Component {
 public:
+    TopPannelUi() = default;
+    TopPannelUi(GameData& gameData, ProductData& productData, PrestigeData& prestigeData)
+        : _gameData(&gameData), _productData(&productData), _prestigeData(&prestigeData) {}
+
     engine::Ref<engine::Text> DiamantenTxt;
     engine::Ref<engine::Text> DiamonPiggyBank;
     engine::Ref<engine::Text> EmployeesTxt;
@@ -34,4 +39,7 @@ public:
     void ReciveUpdateUiE();
     void UpdateProductSprite();
     void UpdateBeeSprite();
+
+private:
+    engine::ConnectionList connections_;  // held while enabled
 };

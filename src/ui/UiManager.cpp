@@ -4,14 +4,11 @@
 #include "ui/UiPage.h"
 
 void UiManager::OnEnable() {
-    UiPage::OnOpenPage.Subscribe(this, &UiManager::PageOpened);
-    UiPage::OnClosePage.Subscribe(this, &UiManager::PageClosed);
+    connections_ += UiPage::OnOpenPage.Subscribe(this, &UiManager::PageOpened);
+    connections_ += UiPage::OnClosePage.Subscribe(this, &UiManager::PageClosed);
 }
 
-void UiManager::OnDisable() {
-    UiPage::OnOpenPage.Unsubscribe(this, &UiManager::PageOpened);
-    UiPage::OnClosePage.Unsubscribe(this, &UiManager::PageClosed);
-}
+void UiManager::OnDisable() { connections_.Clear(); }
 
 void UiManager::PageOpened() {
     engine::Feedback* fb = scene().platform().feedback;

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/Event.h"
 #include "engine/Feedback.h"
 #include "engine/GameObject.h"
 
@@ -17,4 +18,6 @@ public:
 private:
     void PageOpened();
     void PageClosed();
+
+    engine::ConnectionList connections_;  // held while enabled
 };
