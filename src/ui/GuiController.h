@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -69,9 +70,21 @@ public:
     // The controller of the active object named "Canvas", or nullptr (with a log line).
     static GuiController* Find(engine::Scene& scene);
 
+    // A field holding a page or popup root, and its name for the log.
+    using Root = engine::ObjectHandle GuiController::*;
+    struct Slot {
+        Root root;
+        const char* name;
+    };
+    // Every root field, in the order the page and modal lists take them.
+    static std::span<const Slot> PageSlots();
+    static std::span<const Slot> ModalSlots();
+
 private:
+    enum class Closes { Modals, Everything };
     void ShowPage(Page page);
-    // Activates the root and returns its component T, or nullptr (with a log line).
+    // Closes what `closes` says, activates the root and returns its component T, or nullptr
+    // (with a log line); Init goes to what it returns.
     template <class T>
-    T* Open(engine::ObjectHandle root, const char* what);
+    T* OpenModal(Root root, Closes closes);
 };
