@@ -45,23 +45,23 @@ bool DrawList::SameAs(const DrawList& other) const {
 void DrawList::Build(Scene& scene, const Letterbox& box) {
     count_ = 0;
     const Rect area = box.Area();
+    // Nothing changes the tree while the list is built: every rectangle is worked out once.
+    TransformFreeze freeze(scene);
     world_.clear();
-    for (auto& root : scene.roots()) CollectWorld(*root, 0);
+    angles_.clear();
+    // The scene keeps its active sprites in hierarchy order; no walk of the whole tree (the
+    // canvas holds most objects and no sprites of the world).
+    for (SpriteRenderer* sr : scene.Components<SpriteRenderer>()) {
+        if (sr->sprite.empty()) continue;
+        float angle = 0;
+        for (const GameObject* o = &sr->gameObject(); o; o = o->parent()) angle += o->transform.localRotation;
+        world_.push_back({sr->sortOrder, static_cast<uint32_t>(world_.size()), &sr->gameObject(), sr});
+        angles_.push_back(angle);
+    }
     AddWorld(box, area);
     for (auto& root : scene.roots()) {
         if (root->activeSelf() && root->GetComponent<Canvas>()) AddCanvas(*root, box, 1, area);
     }
-}
-
-void DrawList::CollectWorld(const GameObject& o, float angle) {
-    if (!o.activeSelf()) return;
-    angle += o.transform.localRotation;
-    if (auto* sr = o.GetComponent<SpriteRenderer>(); sr && sr->enabled() && !sr->sprite.empty()) {
-        world_.push_back({sr->sortOrder, static_cast<uint32_t>(world_.size()), &o, sr});
-        angles_.resize(world_.size());
-        angles_.back() = angle;
-    }
-    for (auto& c : o.children()) CollectWorld(*c, angle);
 }
 
 void DrawList::AddWorld(const Letterbox& box, const Rect& clip) {

@@ -63,7 +63,6 @@ private:
         const SpriteRenderer* renderer;
     };
     DrawCmd& Next();
-    void CollectWorld(const GameObject& o, float angle);
     void AddWorld(const Letterbox& box, const Rect& clip);
     void AddCanvas(const GameObject& o, const Letterbox& box, float alpha, Rect clip);
 
