@@ -252,10 +252,17 @@ void Scene::Frame(float unscaledDt) {
     try {
         RunFrame(unscaledDt);
     } catch (const std::exception& e) {
-        RecordFault(e.what());
+        RecordFrameFault(e.what());
     } catch (...) {
-        RecordFault("an exception that is not a std::exception");
+        RecordFrameFault("an exception that is not a std::exception");
     }
+}
+
+void Scene::RecordFrameFault(std::string what) {
+    if (faultWhere_.empty() && current_.phase) faultWhere_ = Describe(current_.phase, current_.component, nullptr);
+    current_ = {};
+    dispatch_ = 0;  // the light scopes of the update loops did not unwind
+    RecordFault(std::move(what));
 }
 
 void Scene::RunFrame(float unscaledDt) {
@@ -284,9 +291,12 @@ void Scene::RunFrame(float unscaledDt) {
         for (Component* c : scratch_) {
             // Until something changes, the list is exactly what is active and enabled.
             if (!c->started_ || (structureVersion_ != version && !c->isActiveAndEnabled())) continue;
-            CallbackScope scope(*this, "FixedUpdate", c);
+            current_ = {"FixedUpdate", c};
+            ++dispatch_;
             c->FixedUpdate(time_.fixedDeltaTime);
+            if (--dispatch_ == 0 && !deferred_.empty()) ApplyDeferred();
         }
+        current_ = {};
         for (size_t i = 0; i < systemList_.size(); ++i) {
             CallbackScope scope(*this, "fixed step", nullptr);
             systemList_[i]->FixedStep(*this, time_.fixedDeltaTime);
@@ -301,9 +311,13 @@ void Scene::RunFrame(float unscaledDt) {
     const uint64_t version = structureVersion_;
     for (Component* c : scratch_) {
         if (!c->started_ || (structureVersion_ != version && !c->isActiveAndEnabled())) continue;
-        CallbackScope scope(*this, "Update", c);
+        // The hottest loop of the game: a light scope (an exception here is placed by current_).
+        current_ = {"Update", c};
+        ++dispatch_;
         c->Update(time_.deltaTime);
+        if (--dispatch_ == 0 && !deferred_.empty()) ApplyDeferred();
     }
+    current_ = {};
 
     RunRoutines();
     for (size_t i = 0; i < systemList_.size(); ++i) {

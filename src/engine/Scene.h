@@ -192,6 +192,7 @@ private:
     void ApplyDeferred();
     void DestroyNow(GameObject& object);
     void RecordFault(std::string what);
+    void RecordFrameFault(std::string what);
     void RunFrame(float unscaledDt);
     void RebuildCallbackLists();
     void Touch() { ++structureVersion_; }
@@ -230,6 +231,11 @@ private:
     std::vector<Deferred> deferred_;
     std::optional<SceneFault> fault_;
     std::string faultWhere_;  // innermost callback an exception left, until it is caught
+    struct Current {
+        const char* phase = nullptr;
+        const Component* component = nullptr;
+    };
+    Current current_;  // the Update or FixedUpdate being called
     uint64_t structureVersion_ = 1;
     uint64_t callbackListsVersion_ = 0;
     std::vector<Component*> updateList_;
