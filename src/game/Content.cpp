@@ -161,6 +161,7 @@ bool ReadGenerators(const json& j, Content& c, std::string& error) {
         if (!r.ok()) return false;
         if (g.CostFactor == 1) return r.Fail("CostFactor must not be 1 (the price would be 0/0)");
         if (!(g.CostFactor > 0) || !std::isfinite(g.CostFactor)) return r.Fail("CostFactor must be a positive number");
+        if (g.CostFactor < 1) return r.Fail("CostFactor must be above 1 (below 1 each purchase would cost less than the last)");
         if (g.OwnedMax < 0) return r.Fail("OwnedMax must not be negative");
         if (!(g.BaseCost >= 0) || !std::isfinite(g.BaseCost)) return r.Fail("BaseCost must be a non-negative number");
         if (!std::isfinite(g.Revenue)) return r.Fail("Revenue must be finite");
@@ -505,14 +506,87 @@ bool ReadLayout(const json& j, Content& c, std::string& error) {
     return ReadDressing(r, L, error);
 }
 
+// Finds where in the document the parser gave up, as a path of keys and indices
+// ("generators[3].CostFactor"), so that even a number out of range names its entry.
+class PathFinder : public nlohmann::json_sax<json> {
+public:
+    std::string path;
+    std::string message;
+    bool null() override { return Value(); }
+    bool boolean(bool) override { return Value(); }
+    bool number_integer(number_integer_t) override { return Value(); }
+    bool number_unsigned(number_unsigned_t) override { return Value(); }
+    bool number_float(number_float_t, const string_t&) override { return Value(); }
+    bool string(string_t&) override { return Value(); }
+    bool binary(binary_t&) override { return Value(); }
+    bool start_object(std::size_t) override {
+        Value();
+        stack_.push_back({false, 0, {}});
+        return true;
+    }
+    bool key(string_t& k) override {
+        stack_.back().key = k;
+        return true;
+    }
+    bool end_object() override {
+        stack_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t) override {
+        Value();
+        stack_.push_back({true, 0, {}});
+        return true;
+    }
+    bool end_array() override {
+        stack_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        for (const Level& l : stack_) {
+            if (l.array) {
+                path += fmt::format("[{}]", l.index > 0 ? l.index - 1 : 0);
+            } else if (!l.key.empty()) {
+                path += (path.empty() ? "" : ".") + l.key;
+            }
+        }
+        message = e.what();
+        return false;
+    }
+
+private:
+    struct Level {
+        bool array;
+        size_t index;  // values seen so far in an array
+        std::string key;
+    };
+    bool Value() {
+        if (!stack_.empty() && stack_.back().array) ++stack_.back().index;
+        return true;
+    }
+    std::vector<Level> stack_;
+};
+
+std::string JsonProblem(std::string_view text) {
+    PathFinder finder;
+    json::sax_parse(text.begin(), text.end(), &finder);
+    std::string what = finder.message;
+    const bool outOfRange = what.starts_with("[json.exception.out_of_range");
+    // "[json.exception.out_of_range.406] number overflow parsing '1e400'": the reader wants the rest.
+    if (auto close = what.find("] "); what.starts_with("[json.") && close != std::string::npos) what = what.substr(close + 2);
+    const std::string at = finder.path.empty() ? "" : " at " + finder.path;
+    if (outOfRange) return fmt::format("a number out of range{}: {}", at, what);
+    return fmt::format("not valid JSON{}: {}", at, what);
+}
+
 }  // namespace
 
 bool ParseContent(std::string_view text, Content& out, std::string& error) {
     json j;
     try {
         j = json::parse(text.begin(), text.end());
-    } catch (const json::parse_error& e) {
-        error = fmt::format("not valid JSON: {}", e.what());
+    } catch (const json::exception&) {
+        // A syntax error, or a number no double can hold (1e400): say where.
+        error = JsonProblem(text);
         return false;
     }
     if (!j.is_object()) {
@@ -533,14 +607,34 @@ bool ParseContent(std::string_view text, Content& out, std::string& error) {
             !ReadLayout(j["scene"], c, error) || !ReadTiers(j.contains("tiers") ? &j["tiers"] : nullptr, c, error)) {
             return false;
         }
-    } catch (const json::exception& e) {
+        if (!ReadAdsSettings(j, c.ads, error)) return false;
+    } catch (const std::exception& e) {
         // A value of an unexpected shape that the readers did not foresee.
         error = fmt::format("unexpected content: {}", e.what());
         return false;
     }
-    if (!ReadAdsSettings(j, c.ads, error)) return false;
     out = std::move(c);
     return true;
+}
+
+std::vector<std::pair<std::string, std::string>> NamedSprites(const Content& c) {
+    std::vector<std::pair<std::string, std::string>> out;
+    auto add = [&out](std::string entry, const std::string& sprite) {
+        if (!sprite.empty()) out.emplace_back(std::move(entry), sprite);
+    };
+    for (const auto& g : c.generators) add(fmt::format("generator \"{}\"", g.generator.name), g.generator.sprite);
+    for (const auto& p : c.honeyPumps) add(fmt::format("honey pump {}", p.id), p.sprite);
+    for (const auto& s : c.beeStocks) add(fmt::format("bee stock level {}", s.level), s.sprite);
+    for (const auto& p : c.honeyProducts) add(fmt::format("honey product {}", p.id), p.sprite);
+    for (const auto& l : c.prestigeLevels) add(fmt::format("prestige level {}", l.id), l.sprite);
+    const FarmLayout& L = c.layout;
+    add("scene.ground", L.groundSprite);
+    add("scene.pumpSlotSprite", L.pumpSlotSprite);
+    add("scene.pipeSprite", L.pipeSprite);
+    for (size_t i = 0; i < L.pumpModels.size(); ++i) add(fmt::format("scene.pumpModels[{}]", i), L.pumpModels[i]);
+    for (size_t i = 0; i < L.stockModels.size(); ++i) add(fmt::format("scene.stockModels[{}]", i), L.stockModels[i]);
+    for (const auto& d : L.decorations) add(fmt::format("decoration \"{}\"", d.name), d.sprite);
+    return out;
 }
 
 bool LoadContent(const std::filesystem::path& file, Content& out, std::string& error) {
@@ -555,6 +649,16 @@ bool LoadContent(const std::filesystem::path& file, Content& out, std::string& e
     if (!ParseContent(buf.str(), out, why)) {
         error = fmt::format("{}: {}", file.filename().string(), why);
         return false;
+    }
+    // A missing picture would only show as a placeholder somewhere in the game: say so now.
+    const auto sprites = file.parent_path() / "sprites";
+    for (const auto& [entry, sprite] : NamedSprites(out)) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(sprites / (sprite + ".svg"), ec)) {
+            error = fmt::format("{}: {}: the sprite \"{}\" is not in {}", file.filename().string(), entry, sprite,
+                                sprites.string());
+            return false;
+        }
     }
     return true;
 }

@@ -77,7 +77,10 @@ struct Content {
 
 // False with a message naming the offending entry when the text is not valid content.
 bool ParseContent(std::string_view json, Content& out, std::string& error);
+// Also checks that every sprite the content names is in the sprites folder beside the file.
 bool LoadContent(const std::filesystem::path& file, Content& out, std::string& error);
+// Every sprite the content names, with the entry that names it.
+std::vector<std::pair<std::string, std::string>> NamedSprites(const Content& content);
 // content/farm.json of the source tree.
 std::filesystem::path DefaultContentFile();
 

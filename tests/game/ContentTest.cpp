@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 
+#include <unistd.h>
+
 #include <nlohmann/json.hpp>
 
 #include "game/Content.h"
@@ -85,6 +87,8 @@ TEST(Content, BadContentIsRefusedNamingTheEntry) {
     const Case cases[] = {
         {"cost factor 1", [&](json& j) { gen(j, "BeeKeeper")["CostFactor"] = 1; },
          "generator \"BeeKeeper\": CostFactor must not be 1"},
+        {"cost factor below 1", [&](json& j) { gen(j, "BeeKeeper")["CostFactor"] = 0.9; },
+         "generator \"BeeKeeper\": CostFactor must be above 1"},
         {"duplicate generator", [](json& j) { j["generators"][1]["name"] = j["generators"][0]["name"]; },
          "generator \"BeeWorker\": the name is used twice"},
         {"missing name", [](json& j) { j["generators"][2].erase("name"); }, "generators[2]: \"name\" is missing"},
@@ -135,4 +139,35 @@ TEST(Content, BadContentIsRefusedNamingTheEntry) {
     EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
     EXPECT_FALSE(game::LoadContent("/nonexistent/farm.json", out, error));
     EXPECT_NE(error.find("/nonexistent/farm.json"), std::string::npos) << error;
+}
+
+TEST(Content, ANumberNoDoubleHoldsNamesItsEntry) {
+    std::string text = ShippedContent().dump();
+    const std::string key = "\"BaseCost\":";
+    const size_t at = text.find(key);  // the first generator's price
+    ASSERT_NE(at, std::string::npos);
+    const size_t end = text.find_first_of(",}", at);
+    text.replace(at + key.size(), end - at - key.size(), "1e400");
+    game::Content out;
+    std::string error;
+    EXPECT_FALSE(game::ParseContent(text, out, error));
+    EXPECT_NE(error.find("a number out of range at generators[0].BaseCost"), std::string::npos) << error;
+}
+
+TEST(Content, AMissingPictureStopsTheStartNamingItsEntry) {
+    const auto dir = std::filesystem::path(::testing::TempDir()) / ("content_" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(game::DefaultContentFile().parent_path() / "sprites", dir / "sprites");
+    std::filesystem::copy_file(game::DefaultContentFile(), dir / "farm.json");
+    game::Content out;
+    std::string error;
+    EXPECT_TRUE(game::LoadContent(dir / "farm.json", out, error)) << error;
+    const auto named = game::NamedSprites(out);
+    ASSERT_FALSE(named.empty());
+    std::filesystem::remove(dir / "sprites" / (named.front().second + ".svg"));
+    EXPECT_FALSE(game::LoadContent(dir / "farm.json", out, error));
+    EXPECT_NE(error.find(named.front().first + ": the sprite \"" + named.front().second + "\" is not in"), std::string::npos)
+        << error;
+    std::filesystem::remove_all(dir);
 }
