@@ -14,78 +14,18 @@ void GameData::AddBees(double addBees) {
 GameData::RuntimeData GameData::GetRestorableData() const {
     RuntimeData d;
     d.Id = name;
-    d.producedBees = producedBees;
-    d.produceBeesPerTick = produceBeesPerTick;
-    d.beesRatePerMinute = beesRatePerMinute;
-    d.producedBeesAllTimes = producedBeesAllTimes;
-    d.producedHoney = ProducedHoney;
-    d.HoneyValue = HoneyValue;
-    d.honeyRatePerTick = HoneyRatePerTick;
-    d.honeyRatePerMinute = HoneyRatePerMinute;
-    d.honeyMultiplier = HoneyMultiplier;
-    d.producedHoneyAllTimes = ProducedHoneyAllTimes;
-    d.preisProHoney = PreisProHoney;
-    d.money = Money;
-    d.moneyMultiplier = MoneyMultiplier;
-    d.moneyRatePerTick = MoneyRatePerTick;
-    d.moneyRatePerMinute = MoneyRatePerMinute;
-    d.producedMoneyPerProduct = ProducedMoneyPerProduct;
-    d.producedMoneyAllTime = ProducedMoneyAllTime;
-    d.diamonds = Diamonds;
-    d.diamondPiggyBank = DiamondPiggyBank;
-    d.producedDiamondsAllTime = ProducedDiamondsAllTime;
-    d.maxProduceHoneyPerMinute = MaxProduceHoneyPerMinute;
-    d.pumpenMultiplier = PumpenMultiplier;
-    d.maxProduceBees = MaxProduceBees;
-    d.maxProduceBeesMultiplier = MaxProduceBeesMultiplier;
-    d.silos = Silos;
-    d.engeenirigPoints = EngeenirigPoints;
-    d.ofllineEarnedMoney = ofllineEarnedMoney;
-    d.prestigeCoins = PrestigeCoins;
-    d.prestigeLevel = PrestigeLevel;
-    d.prestigFactor = PrestigFactor;
-    d.reducePreisForResearch = reducePreisForResearch;
-    d.reducePresForHoneypump = reducePresForHoneypump;
-    d.reducePreisForBeeStock = reducePreisForBeeStock;
-    d.globalPriceReducer = globalPriceReducer;
-    d.isAdsFree = isAdsFree;
+#define BEEFARM_FIELD(type, member, saved, init, range, fallback, domain) d.saved = member;
+#define BEEFARM_UNSAVED(type, member, init, domain)
+    BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)
+#undef BEEFARM_FIELD
+#undef BEEFARM_UNSAVED
     return d;
 }
 
 void GameData::SetRestorableData(const RuntimeData& d) {
-    producedBees = d.producedBees;
-    produceBeesPerTick = d.produceBeesPerTick;
-    beesRatePerMinute = d.beesRatePerMinute;
-    producedBeesAllTimes = d.producedBeesAllTimes;
-    ProducedHoney = d.producedHoney;
-    HoneyValue = d.HoneyValue;
-    HoneyRatePerTick = d.honeyRatePerTick;
-    HoneyRatePerMinute = d.honeyRatePerMinute;
-    HoneyMultiplier = d.honeyMultiplier;
-    ProducedHoneyAllTimes = d.producedHoneyAllTimes;
-    PreisProHoney = d.preisProHoney;
-    Money = d.money;
-    MoneyMultiplier = d.moneyMultiplier;
-    MoneyRatePerTick = d.moneyRatePerTick;
-    MoneyRatePerMinute = d.moneyRatePerMinute;
-    ProducedMoneyPerProduct = d.producedMoneyPerProduct;
-    ProducedMoneyAllTime = d.producedMoneyAllTime;
-    Diamonds = d.diamonds;
-    DiamondPiggyBank = d.diamondPiggyBank;
-    ProducedDiamondsAllTime = d.producedDiamondsAllTime;
-    MaxProduceHoneyPerMinute = d.maxProduceHoneyPerMinute;
-    PumpenMultiplier = d.pumpenMultiplier;
-    MaxProduceBees = d.maxProduceBees;
-    MaxProduceBeesMultiplier = d.maxProduceBeesMultiplier;
-    Silos = d.silos;
-    EngeenirigPoints = d.engeenirigPoints;
-    ofllineEarnedMoney = d.ofllineEarnedMoney;
-    PrestigeCoins = d.prestigeCoins;
-    PrestigeLevel = d.prestigeLevel;
-    PrestigFactor = d.prestigFactor;
-    reducePreisForResearch = d.reducePreisForResearch;
-    reducePresForHoneypump = d.reducePresForHoneypump;
-    reducePreisForBeeStock = d.reducePreisForBeeStock;
-    globalPriceReducer = d.globalPriceReducer;
-    isAdsFree = d.isAdsFree;
+#define BEEFARM_FIELD(type, member, saved, init, range, fallback, domain) member = d.saved;
+#define BEEFARM_UNSAVED(type, member, init, domain)
+    BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)
+#undef BEEFARM_FIELD
+#undef BEEFARM_UNSAVED
 }

@@ -47,27 +47,12 @@ struct FieldDef {
 
 #define F(T, name, domain) FieldDef<T> { #name, &T::name, Domain::domain }
 
-const FieldDef<GameData> kGameDataFields[] = {
-    F(GameData, producedBees, NonNegative), F(GameData, produceBeesPerTick, NonNegative),
-    F(GameData, beesRatePerMinute, NonNegative), F(GameData, producedBeesAllTimes, NonNegative),
-    F(GameData, ProduceBeesPerClick, NonNegative), F(GameData, ProduceBeesTimeFactor, NonNegative),
-    F(GameData, ProducedHoney, NonNegative), F(GameData, HoneyValue, NonNegative),
-    F(GameData, HoneyRatePerTick, NonNegative), F(GameData, HoneyRatePerMinute, NonNegative),
-    F(GameData, HoneyMultiplier, NonNegative), F(GameData, ProducedHoneyAllTimes, NonNegative),
-    F(GameData, PreisProHoney, NonNegative), F(GameData, Money, NonNegative), F(GameData, MoneyMultiplier, NonNegative),
-    F(GameData, MoneyRatePerTick, NonNegative), F(GameData, MoneyRatePerMinute, NonNegative),
-    F(GameData, ProducedMoneyPerProduct, NonNegative), F(GameData, ProducedMoneyAllTime, NonNegative),
-    F(GameData, Diamonds, NonNegative), F(GameData, DiamondPiggyBank, NonNegative),
-    F(GameData, ProducedDiamondsAllTime, NonNegative), F(GameData, MaxProduceHoneyPerMinute, NonNegative),
-    F(GameData, PumpenMultiplier, NonNegative), F(GameData, MaxProduceBees, NonNegative),
-    F(GameData, MaxProduceBeesMultiplier, NonNegative), F(GameData, Silos, NonNegative),
-    F(GameData, EngeenirigPoints, NonNegative), F(GameData, ofllineEarnedMoney, NonNegative),
-    F(GameData, PrestigeCoins, NonNegative), F(GameData, PrestigeLevel, PrestigeId),
-    // The prestige ladder's factors are only checked to be finite; this copies one of them.
-    F(GameData, PrestigFactor, Finite), F(GameData, reducePreisForResearch, Flag),
-    F(GameData, reducePresForHoneypump, Flag), F(GameData, reducePreisForBeeStock, Flag),
-    F(GameData, globalPriceReducer, NonNegative), F(GameData, isAdsFree, Flag),
-};
+// From the one table of GameData's fields, in the record's order.
+#define BEEFARM_FIELD(type, member, saved, init, range, fallback, domain) F(GameData, member, domain),
+#define BEEFARM_UNSAVED(type, member, init, domain) F(GameData, member, domain),
+const FieldDef<GameData> kGameDataFields[] = {BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)};
+#undef BEEFARM_FIELD
+#undef BEEFARM_UNSAVED
 
 // A generator's name keys its progress in the save; the rest but Owned, the price and the
 // running total is authored.

@@ -38,30 +38,12 @@ struct Schema;
 template <>
 struct Schema<GameData::RuntimeData> {
     using R = GameData::RuntimeData;
-    // Rates are worked out again by the rate calculation; factors fall back to their new-game values.
-    static constexpr auto fields = std::make_tuple(
-        F("Id", &R::Id), F("producedBees", &R::producedBees, A), F("produceBeesPerTick", &R::produceBeesPerTick, Rt),
-        F("beesRatePerMinute", &R::beesRatePerMinute, Rt), F("producedBeesAllTimes", &R::producedBeesAllTimes, A),
-        F("producedHoney", &R::producedHoney, A), F("HoneyValue", &R::HoneyValue, Rt),
-        F("honeyRatePerTick", &R::honeyRatePerTick, Rt), F("honeyRatePerMinute", &R::honeyRatePerMinute, Rt),
-        F("honeyMultiplier", &R::honeyMultiplier, Range::Factor, 1),
-        F("producedHoneyAllTimes", &R::producedHoneyAllTimes, A),
-        F("preisProHoney", &R::preisProHoney, Range::Factor, 0.3), F("money", &R::money, A),
-        F("moneyMultiplier", &R::moneyMultiplier, Range::Factor, 1),
-        F("moneyRatePerTick", &R::moneyRatePerTick, Rt), F("moneyRatePerMinute", &R::moneyRatePerMinute, Rt),
-        F("producedMoneyPerProduct", &R::producedMoneyPerProduct, A),
-        F("producedMoneyAllTime", &R::producedMoneyAllTime, A), F("diamonds", &R::diamonds, A),
-        F("diamondPiggyBank", &R::diamondPiggyBank, A), F("producedDiamondsAllTime", &R::producedDiamondsAllTime, A),
-        F("maxProduceHoneyPerMinute", &R::maxProduceHoneyPerMinute, Range::Factor, 5000),
-        F("pumpenMultiplier", &R::pumpenMultiplier, Rt), F("maxProduceBees", &R::maxProduceBees, Range::Factor, 300),
-        F("maxProduceBeesMultiplier", &R::maxProduceBeesMultiplier, Rt), F("silos", &R::silos, Range::Silos),
-        F("engeenirigPoints", &R::engeenirigPoints, Range::Count), F("ofllineEarnedMoney", &R::ofllineEarnedMoney, A),
-        F("prestigeCoins", &R::prestigeCoins, Range::Count), F("prestigeLevel", &R::prestigeLevel, Range::Count),
-        F("prestigFactor", &R::prestigFactor, Range::Factor, 1),
-        F("reducePreisForResearch", &R::reducePreisForResearch),
-        F("reducePresForHoneypump", &R::reducePresForHoneypump),
-        F("reducePreisForBeeStock", &R::reducePreisForBeeStock),
-        F("globalPriceReducer", &R::globalPriceReducer, Range::Factor, 1), F("isAdsFree", &R::isAdsFree));
+    // The member list, with each field's range on load, comes from the one table of GameData.
+#define BEEFARM_FIELD(type, member, saved, init, range, fallback, domain) , F(#saved, &R::saved, Range::range, fallback)
+#define BEEFARM_UNSAVED(type, member, init, domain)
+    static constexpr auto fields = std::make_tuple(F("Id", &R::Id) BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED));
+#undef BEEFARM_FIELD
+#undef BEEFARM_UNSAVED
 };
 
 template <>

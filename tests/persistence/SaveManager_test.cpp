@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "game/GameContext.h"
+#include "game/StateAccess.h"
 #include "persistence/SaveFileManager.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
@@ -252,4 +253,41 @@ TEST_F(SaveFixture, AFailedWriteLeavesThePreviousFileAndTheNextSaveTriesAgain) {
     fs::remove(File().string() + ".tmp");
     EXPECT_TRUE(manager->Save());
     EXPECT_NE(ReadAll(File()).find("\"money\":2.0"), std::string::npos);
+}
+
+TEST_F(SaveFixture, EveryGameDataFieldIsSavedLoadedAndReachableByTheDriver) {
+    // Made from the same table as the record: a field forgotten in any one place fails here.
+    struct Field {
+        const char* member;
+        bool saved;
+        std::string value;
+    };
+    std::vector<Field> fields;
+    auto valueOf = [&fields](const char* type, const char* domain) -> std::string {
+        const std::string t = type, d = domain;
+        if (t == "bool") return "true";
+        if (d == "PrestigeId") return "2";
+        if (t == "int") return std::to_string(3 + fields.size());
+        return std::to_string(fields.size()) + ".25";
+    };
+#define SAVED(type, member, saved, init, range, fallback, domain) fields.push_back({#member, true, valueOf(#type, #domain)});
+#define UNSAVED(type, member, init, domain) fields.push_back({#member, false, valueOf(#type, #domain)});
+    BEEFARM_GAMEDATA_FIELDS(SAVED, UNSAVED)
+#undef SAVED
+#undef UNSAVED
+    scene->Begin();
+    for (const Field& f : fields) {
+        std::string error;
+        ASSERT_TRUE(game::SetField(*ctx, std::string("GameData.") + f.member, f.value, error)) << f.member << ": " << error;
+    }
+    ASSERT_TRUE(manager->Save());
+    Restart();
+    for (const Field& f : fields) {
+        if (!f.saved) continue;
+        std::string json, error;
+        ASSERT_TRUE(game::StateField(*ctx, std::string("GameData.") + f.member, json, error)) << f.member;
+        const double expected = f.value == "true" ? 1 : std::stod(f.value);
+        const double got = json == "true" ? 1 : std::stod(json);
+        EXPECT_EQ(got, expected) << f.member << " did not come back from the save";
+    }
 }
