@@ -1,26 +1,6 @@
-// Assembles the production button and the development page's contents: the honey and bee
-// gauges, then every generator of the content in its tier, each with its own upgrade panel.
+// The development page and the production button are built in game/screens; this keeps the
+// include their callers know.
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
-#include "game/GameContext.h"
-
-namespace game {
-
-// The big round button near the bottom of `parent` (the canvas or a part spanning it), above
-// the bottom menu. Object "ProduceButtonUi" with the children named after its fields.
-void BuildProduceButton(engine::Scene& scene, GameContext& context, engine::GameObject& parent);
-
-// Fills the development page. `pageContent` may be a scroll view (the rows go into its content),
-// the content of one (a vertical layout), or a plain panel, in which case the gauges sit at
-// its top and a scroll view of the tiers fills the rest. Each generator panel is an object
-// named after the generator's asset name holding "GeneratorUi" and its field children, so a
-// script reaches one buy button as "BeeWorker/GeneratorUi/buttonPanel/UpdateButton".
-void BuildDevelopmentPage(engine::Scene& scene, GameContext& context, engine::GameObject& pageContent);
-
-// A reduced panel for one generator (its total bonus), as the object `name` under `parent`.
-engine::GameObject& BuildBegrenzerGeneratorPanel(engine::Scene& scene, GameContext& context, engine::GameObject& parent,
-                                                 IdleEngine::Generators::Generator& generator, const std::string& name);
-
-}  // namespace game
+#include "game/screens/CanvasParts.h"
+#include "game/screens/DevelopmentPage.h"

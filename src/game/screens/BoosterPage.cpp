@@ -1,0 +1,23 @@
+// The boosters page: the ways to the price reducers and the free boosts above its list.
+#include "game/screens/Bodies.h"
+#include "game/screens/ScreenFrame.h"
+#include "game/screens/UiBuild.h"
+#include "ui/UiPage.h"
+
+namespace game {
+
+using namespace ui;
+
+void BoosterPageBody(ScreenBody& b) {
+    GuiController* gui = &b.gui;
+    Stack down(b.area, 30);
+    down.Skip(10);
+    engine::GameObject& toReducers = Box(b.panel, "ReducerShopButton", down.Next(150).Inset(60, 0, 60, 0));
+    MakeButton(toReducers, {.plate = colors::amber, .label = "Price reducers", .fontSize = 46}, [gui] { gui->ShowReduceShopPage(); });
+    engine::GameObject& toAds = Box(b.panel, "AdBoosterButton", down.Next(150).Inset(60, 0, 60, 0));
+    MakeButton(toAds, {.plate = colors::green, .label = "Free boosts", .fontSize = 46}, [gui] { gui->ShowAdBoosterPage(); });
+    b.page->items = {toReducers.handle(), toAds.handle()};
+    PageList(b, down.Rest().Inset(24, 0, 24, 30));
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// The parts of the canvas that stay while pages come and go: the production button over the
+// farm, the top bar with the counters and the bottom menu of the pages.
+#pragma once
+
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "game/GameContext.h"
+#include "game/screens/Binder.h"
+
+namespace game {
+
+struct CanvasKit;
+
+// The big round button near the bottom of `parent` (the canvas or a part spanning it), above
+// the bottom menu. Object "ProduceButtonUi" with the children named after its fields.
+void BuildProduceButton(engine::Scene& scene, GameContext& context, engine::GameObject& parent, ui::Wiring* wiring = nullptr);
+
+// "TopPannelUi" along the top of the canvas.
+void BuildTopBar(const CanvasKit& kit);
+
+// "BottomMenu" along the bottom of the canvas: a button for each screen of the registry that
+// names one, opening it.
+void BuildBottomMenu(const CanvasKit& kit);
+
+}  // namespace game

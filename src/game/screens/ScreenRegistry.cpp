@@ -1,0 +1,142 @@
+#include "game/screens/ScreenRegistry.h"
+
+#include "game/screens/Bodies.h"
+
+namespace game {
+
+namespace {
+
+constexpr engine::Vec2 kRewardPanel{900, 720};
+constexpr engine::Vec2 kNoticePanel{900, 640};
+constexpr engine::Vec2 kShopPanel{960, 1200};
+constexpr engine::Vec2 kUpgradePanel{960, 900};
+
+using G = GuiController;
+
+const ScreenEntry kScreens[] = {
+    // Pages, behind the bars. The menu buttons run along the bottom in this order.
+    {.name = "EntwicklungsPanel",
+     .title = "Upgrades",
+     .hint = "Hire bees, speed up the hives and raise the honey price.",
+     .body = DevelopmentPageBody,
+     .open = [](G& g) { g.ShowEntwicklungsPanel(); },
+     .slot = &G::EntwicklungsPanel,
+     .menu = {"EntwicklungButton", "Upgrades", "ui_upgrades"}},
+    {.name = "BoosterPanel",
+     .title = "Boosters",
+     .hint = "Spend diamonds to warp time, call speed cars or cut prices.",
+     .body = BoosterPageBody,
+     .open = [](G& g) { g.ShowBoosterPanel(); },
+     .slot = &G::BoosterPanel,
+     .menu = {"BoosterButton", "Boosts", "ui_booster"}},
+    {.name = "ReducerShopPage",
+     .title = "Price Reducers",
+     .hint = "Make research, pumps and bee stocks cheaper for good.",
+     .body = ReducerShopPageBody,
+     .open = [](G& g) { g.ShowReduceShopPage(); },
+     .slot = &G::reducerShopPage},
+    {.name = "AdBoosterPage",
+     .title = "Free Boosts",
+     .hint = "Watch a short video for gold or diamonds.",
+     .body = AdBoosterPageBody,
+     .open = [](G& g) { g.ShowAdBoosterPage(); },
+     .slot = &G::AdBoosterPage},
+    {.name = "HoneyPumoPage",
+     .title = "Honey Pumps",
+     .hint = "Every slot holds one pump. Better pumps move more honey.",
+     .body = HoneyPumpPageBody,
+     .open = [](G& g) { g.ShowHoneyPumpPanel(); },
+     .slot = &G::HoneyPumpPage,
+     .menu = {"HoneyPumpButton", "Pumps", "ui_pump"}},
+    {.name = "ProductPage",
+     .title = "Honey Products",
+     .hint = "Finer honey sells for more. Switching starts a new run.",
+     .body = ProductPageBody,
+     .open = [](G& g) { g.ShowUpgradeProductPage(); },
+     .slot = &G::ProductPage,
+     .menu = {"ProductButton", "Honey", "ui_products"}},
+    {.name = "PrestigePage",
+     .title = "Prestige",
+     .hint = "Breed a nobler bee for a lasting bonus on all earnings.",
+     .body = PrestigePageBody,
+     .open = [](G& g) { g.ShowPrestigePage(); },
+     .slot = &G::PrestigePage,
+     .menu = {"PrestigeButton", "Prestige", "ui_prestige"}},
+    {.name = "SettingsPage",
+     .title = "Statistics",
+     .body = SettingsPageBody,
+     .open = [](G& g) { g.ShowSettingsPage(); },
+     .slot = &G::SettingsPage,
+     .menu = {"SettingsButton", "Stats", "ui_settings"}},
+    {.name = "SilosPage",
+     .title = "Honey Silos",
+     .body = SiloPageBody,
+     .open = [](G& g) { g.ShowSiloPage(); },
+     .slot = &G::SiloPage},
+
+    // Popups, above everything.
+    {.name = "OfflinePopUp",
+     .kind = ScreenKind::PopUp,
+     .title = "Welcome back!",
+     .body = OfflinePopUpBody,
+     .open = [](G& g) { g.ShowOflineProgressionPopUp(0, 0); },
+     .slot = &G::offlinePopUp,
+     .size = {900, 1020},
+     // It closes by collecting, which pays the offline money once more.
+     .closeButton = false},
+    {.name = "RewardPopUp",
+     .kind = ScreenKind::PopUp,
+     .title = "Bonus!",
+     .body = RewardPopUpBody,
+     .open = [](G& g) { g.ShowRewardPopUp(0); },
+     .slot = &G::rewardPopUp,
+     .size = kRewardPanel},
+    {.name = "RewardDiamondPopUp",
+     .kind = ScreenKind::PopUp,
+     .title = "Thank you!",
+     .body = RewardDiamondPopUpBody,
+     .open = [](G& g) { g.ShowRewardDiamondPopUp(""); },
+     .slot = &G::rewardDiamondPopUp,
+     .size = kNoticePanel},
+    {.name = "RewardDiamondBonusPopUp",
+     .kind = ScreenKind::PopUp,
+     .title = "Diamond Bonus",
+     .body = RewardDiamondBonusPopUpBody,
+     .open = [](G& g) { g.ShowRewardDiamondBonusPopUp(0); },
+     .slot = &G::rewardDiamondBonusPopUp,
+     .size = kNoticePanel},
+    {.name = "BeeStockBuyPopUp",
+     .kind = ScreenKind::PopUp,
+     .title = "Bee Stocks",
+     .body = BeeStockBuyPopUpBody,
+     .open = [](G& g) { g.ShowBuyBeeStockPopUp(1); },
+     .slot = &G::buyBeeStockPopUp,
+     .size = kShopPanel},
+    {.name = "BuyHoneyPumpPopUp",
+     .kind = ScreenKind::PopUp,
+     .title = "Honey Pumps",
+     .body = BuyHoneyPumpPopUpBody,
+     .open = [](G& g) { g.ShowBuyHoneyPumpPopUp({}); },
+     .slot = &G::buyHoneyPumpPopUp,
+     .size = kShopPanel},
+    {.name = "HoneyUpgradePopUp",
+     .kind = ScreenKind::PopUp,
+     .title = "Next Honey",
+     .body = HoneyUpgradePopUpBody,
+     .open = [](G& g) { g.ShowHoneyUpgradePopUp(); },
+     .slot = &G::honeyProductUpgradePopUp,
+     .size = kUpgradePanel},
+    {.name = "PrestigeUpgradePopUp",
+     .kind = ScreenKind::PopUp,
+     .title = "Next Prestige",
+     .body = PrestigeUpgradePopUpBody,
+     .open = [](G& g) { g.ShowPrestigeUpgradePopUp(); },
+     .slot = &G::prestigeUpgradePopUp,
+     .size = kUpgradePanel},
+};
+
+}  // namespace
+
+std::span<const ScreenEntry> Screens() { return kScreens; }
+
+}  // namespace game
