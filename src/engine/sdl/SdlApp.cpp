@@ -292,8 +292,17 @@ bool Screenshot(Scene& scene, const std::string& pngPath, std::string* error) {
     // The software renderer needs no display; the hint keeps any later video start headless.
     if (!std::getenv("SDL_VIDEODRIVER") && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         SDL_setenv("SDL_VIDEODRIVER", "dummy", 0);
-    auto r = Renderer::Offscreen(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), g_contentDir, error);
-    if (!r) return false;
+    // Kept between shots, and on purpose never torn down at exit (after SDL may be gone):
+    // building it again would rasterise every picture again.
+    static Renderer* r = nullptr;
+    static std::string rDir;
+    if (!r || rDir != g_contentDir) {
+        delete r;
+        r = Renderer::Offscreen(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), g_contentDir, error).release();
+        rDir = g_contentDir;
+        if (!r) return false;
+    }
+    r->Invalidate();
     r->Draw(scene, Seconds());
     return r->SavePng(pngPath, error);
 }
