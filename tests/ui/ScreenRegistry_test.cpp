@@ -95,7 +95,7 @@ TEST_F(RegistryFixture, EveryScreenStandsUnderItsNameInTheControllerFieldOfItsKi
         EXPECT_TRUE(names.insert(e.name).second) << "two screens named alike";
         GameObject* root = Root(e);
         ASSERT_TRUE(root);
-        ASSERT_TRUE(e.slot) << "every screen of today opens through the controller";
+        if (!e.slot) continue;  // a screen that opens itself
         filled.push_back(e.slot);
         EXPECT_EQ(gui->*e.slot, root->handle());
         const auto& list = e.kind == ScreenKind::Page ? gui->PannelListe : gui->ModalListe;
@@ -109,6 +109,7 @@ TEST_F(RegistryFixture, EveryScreenStandsUnderItsNameInTheControllerFieldOfItsKi
 
 TEST_F(RegistryFixture, EveryScreenOpensWithItsEntranceAloneAmongItsKindAndClosesWithItsControl) {
     for (const ScreenEntry& e : game::Screens()) {
+        if (!e.slot) continue;  // not the controller's to open
         SCOPED_TRACE(e.name);
         GameObject& root = *Root(e);
         const ScreenEntry& other = Other(e);
@@ -147,7 +148,7 @@ TEST_F(RegistryFixture, EveryScreenOpensWithItsEntranceAloneAmongItsKindAndClose
 
 TEST_F(RegistryFixture, EveryBoundFieldPointsAtALiveNodeNamedAfterItOnceEveryScreenWasShown) {
     for (const ScreenEntry& e : game::Screens()) {
-        e.open(*gui);
+        if (e.open) e.open(*gui);
         Run(0.5f);
     }
     ASSERT_FALSE(wiring.empty());

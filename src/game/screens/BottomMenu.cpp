@@ -1,3 +1,4 @@
+#include <cassert>
 #include <vector>
 
 #include "engine/Ui.h"
@@ -22,7 +23,10 @@ void BuildBottomMenu(const CanvasKit& kit) {
 
     std::vector<const ScreenEntry*> entries;
     for (const ScreenEntry& e : Screens()) {
-        if (e.menu.name) entries.push_back(&e);
+        if (e.menu.name) {
+            assert(e.open && "a menu button needs a way to open its screen");
+            entries.push_back(&e);
+        }
     }
     const Area strip = bar.Inset(0, 26, 0, 14);
     for (size_t i = 0; i < entries.size(); ++i) {

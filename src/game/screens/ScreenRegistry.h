@@ -61,9 +61,10 @@ struct ScreenEntry {
     const char* hint = "";   // pages: a line under the title, "" for none
     void (*body)(ScreenBody&) = nullptr;
     // Opens the screen through the controller: a page's operation (its menu button does this),
-    // a popup's with empty amounts.
+    // a popup's with empty amounts. Null, with `slot`, for a screen that a component of its own
+    // opens (its body wires that component).
     void (*open)(GuiController&) = nullptr;
-    // The controller field that holds the root; null for a screen that opens itself.
+    // The controller field that holds the root.
     GuiController::Root slot = nullptr;
     engine::Vec2 size{};      // popups: the panel's size
     bool closeButton = true;  // popups: a close control in the title strip
