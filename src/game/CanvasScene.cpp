@@ -40,6 +40,7 @@ void BuildCanvas(engine::Scene& scene, GameContext& context, engine::GameObject&
     BuildScreens(kit, ScreenKind::Page);
     BuildBottomMenu(kit);
     BuildTopBar(kit);
+    BuildSaveNotice(kit);
     BuildScreens(kit, ScreenKind::PopUp);
 
     // The clock reports offline gains to the controller.

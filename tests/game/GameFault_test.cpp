@@ -5,10 +5,12 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 #include "core/GameData.h"
+#include "engine/Ui.h"
 #include "game/Driver.h"
 #include "game/Game.h"
 
@@ -63,4 +65,16 @@ TEST_F(GameFaultFixture, TheDriverReportsTheFaultLikeABadLine) {
     std::ostringstream out, err;
     EXPECT_EQ(game::RunScript(*g, in, out, err), 2);
     EXPECT_EQ(err.str(), "error: 1: the game stopped after an exception in Update of Exploder on Exploder: index out of range\n");
+}
+
+TEST_F(GameFaultFixture, ADamagedSaveIsToldOnScreenInPlainWords) {
+    fs::create_directories(dir / "Saves");
+    std::ofstream(dir / "Saves" / "saveData") << "{\"gameRData\":";
+    auto g = Make();
+    g->RunFrame(1.0 / 60);
+    engine::GameObject* panel = game::ResolveName(g->scene(), "SaveNotice/panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->activeInHierarchy());
+    auto* text = game::ResolveName(g->scene(), "SaveNotice/panel/noticeTxt")->GetComponent<engine::Text>();
+    EXPECT_NE(text->text.find("damaged"), std::string::npos) << text->text;
 }

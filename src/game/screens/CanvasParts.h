@@ -22,4 +22,7 @@ void BuildTopBar(const CanvasKit& kit);
 // names one, opening it.
 void BuildBottomMenu(const CanvasKit& kit);
 
+// "SaveNotice": the banner under the top bar telling the player what became of their save.
+void BuildSaveNotice(const CanvasKit& kit);
+
 }  // namespace game

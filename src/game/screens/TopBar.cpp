@@ -27,7 +27,7 @@ void BuildTopBar(const CanvasKit& kit) {
     }
 
     const TextLook value{.size = 36, .color = colors::white, .bold = true};
-    const TextLook caption{.size = 28, .color = colors::creamDeep};
+    const TextLook caption{.size = 28, .color = colors::creamDeep, .fit = true};  // "Spardose" is long
 
     Row moneyRow(money.Inset(14, 6, 6, 6), 14);
     Icon(bar, "MoneyIcon", "ui_coin", moneyRow.Next(96).Inset(0, 8, 0, 10));
