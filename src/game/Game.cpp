@@ -15,19 +15,34 @@ namespace game {
 
 namespace fs = std::filesystem;
 
-fs::path FindContentDir() {
+std::vector<fs::path> ContentSearchPath() {
+    std::vector<fs::path> dirs;
     std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec) {
-        for (fs::path dir : {exe.parent_path() / "content", exe.parent_path().parent_path() / "content"}) {
-            if (fs::exists(dir / "farm.json", ec)) return dir;
-        }
+        const fs::path bin = exe.parent_path();
+        dirs.push_back(bin / "content");
+        dirs.push_back(bin.parent_path() / "content");
+        dirs.push_back(bin.parent_path() / "share" / "beefarm" / "content");  // installed
     }
 #ifdef BEEFARM_CONTENT_DIR
-    return BEEFARM_CONTENT_DIR;
-#else
-    return "content";
+    dirs.push_back(BEEFARM_CONTENT_DIR);  // the source tree this binary was built from
 #endif
+    return dirs;
+}
+
+fs::path FindContentDir() {
+    std::error_code ec;
+    for (const fs::path& dir : ContentSearchPath()) {
+        if (fs::is_regular_file(dir / "farm.json", ec)) return dir;
+    }
+    return {};
+}
+
+std::string ContentNotFound(const std::vector<fs::path>& lookedIn) {
+    std::string text = "no content folder (with farm.json) found; looked in:";
+    for (const fs::path& dir : lookedIn) text += "\n  " + dir.string();
+    return text + "\nname one with --content DIR";
 }
 
 Game::Game(GameOptions options)
@@ -47,6 +62,11 @@ Game::~Game() {
 }
 
 bool Game::Init(std::string& error) {
+    std::error_code ec;
+    if (options_.contentDir.empty() || !fs::is_regular_file(options_.contentDir / "farm.json", ec)) {
+        error = ContentNotFound(options_.contentDir.empty() ? ContentSearchPath() : std::vector<fs::path>{options_.contentDir});
+        return false;
+    }
     if (!data_.Ensure()) {
         error = "cannot create the data folder " + data_.root().string();
         return false;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/AdService.h"
 #include "engine/Clock.h"
@@ -30,8 +31,14 @@ struct GameOptions {
     std::filesystem::path contentDir;  // default: the content folder found at start-up
 };
 
-// Where the content folder is: next to the executable, else the source tree's.
+// Where the content folder may be, in the order tried: beside the binary, one folder up (the
+// build folder), ../share/beefarm/content relative to the binary (installed), then the source
+// tree the binary was built from.
+std::vector<std::filesystem::path> ContentSearchPath();
+// The first of those that holds farm.json, or an empty path.
 std::filesystem::path FindContentDir();
+// The error for a missing content folder, listing where it was looked for.
+std::string ContentNotFound(const std::vector<std::filesystem::path>& lookedIn);
 
 class Game {
 public:

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -11,13 +12,17 @@
 #include "game/Game.h"
 
 int main(int argc, char** argv) {
-    CLI::App app{"Bee Farm - an idle game about a bee farm"};
+    CLI::App app{"Bee Farm " BEEFARM_VERSION " - an idle game about a bee farm.\n"
+                 "Modes: a window (the default); --headless, driver commands from --script or standard input;\n"
+                 "--screenshot FILE, the first frame as a PNG."};
+    app.set_version_flag("--version", "Bee Farm " BEEFARM_VERSION);
     bool headless = false;
-    std::string dataDir, script, screenshot;
+    std::string dataDir, script, screenshot, contentDir;
     uint32_t seed = 1;
     int64_t now = 0;
     app.add_flag("--headless", headless, "run without a window, reading driver commands");
-    app.add_option("--data-dir", dataDir, "folder for the save file, preferences and log");
+    app.add_option("--data-dir", dataDir, "folder for the save file, preferences and log (default: $XDG_DATA_HOME/beefarm)");
+    app.add_option("--content", contentDir, "the content folder (farm.json, locale/, sprites/); default: found beside the binary");
     app.add_option("--seed", seed, "seed of the random numbers (headless)");
     auto* nowOpt = app.add_option("--now", now, "device clock at start, 100-ns ticks since 0001-01-01 UTC (headless)")
                        ->check(CLI::Range(game::kClockFirstTick, game::kClockLastTick));
@@ -35,6 +40,7 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.fixedClock = headless;
     if (*nowOpt) options.nowTicks = now;
+    options.contentDir = contentDir.empty() ? game::FindContentDir() : std::filesystem::path(contentDir);
 
     game::Game game(options);
     std::string error;
@@ -42,7 +48,7 @@ int main(int argc, char** argv) {
         std::cerr << "beefarm: " << error << "\n";
         return 1;
     }
-    engine::sdl::SetContentDir(game::FindContentDir().string());
+    engine::sdl::SetContentDir(options.contentDir.string());
     game::DriverHooks hooks;
     hooks.screenshot = [](engine::Scene& scene, const std::string& path, std::string& err) {
         return engine::sdl::Screenshot(scene, path, &err);

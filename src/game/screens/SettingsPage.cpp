@@ -41,6 +41,7 @@ void SettingsPageBody(ScreenBody& b) {
     }
     // The play time is the canvas clock's label; the row is named for the page.
     b.clock.TimerText = &Label(b.panel, "PlayTime", StatRow(b.panel, "PlayTime", "Play time", down.Next(110)), "-", value);
+    Label(b.panel, "VersionLbl", down.Next(60), "Bee Farm " BEEFARM_VERSION, {.size = 30, .color = colors::inkSoft, .term = false});
 }
 
 }  // namespace game

@@ -1,0 +1,32 @@
+# Installs the game into a temporary prefix, starts the installed binary headless from another
+# folder for a few frames, and checks the menu entry and the icon.
+file(REMOVE_RECURSE ${WORKDIR})
+file(MAKE_DIRECTORY ${WORKDIR}/elsewhere)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${WORKDIR}/prefix
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "install failed (${rc}):\n${out}\n${err}")
+endif()
+foreach(f bin/beefarm share/beefarm/content/farm.json share/applications/beefarm.desktop
+          share/icons/hicolor/scalable/apps/beefarm.svg)
+  if(NOT EXISTS ${WORKDIR}/prefix/${f})
+    message(FATAL_ERROR "missing after install: ${f}")
+  endif()
+endforeach()
+file(READ ${WORKDIR}/prefix/share/applications/beefarm.desktop desktop)
+foreach(line "Exec=beefarm" "Icon=beefarm" "Categories=Game;" "Comment[de]=")
+  string(FIND "${desktop}" "${line}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the desktop entry lacks ${line}")
+  endif()
+endforeach()
+file(WRITE ${WORKDIR}/script.txt "frames 5\ntext MoneyTxt\n")
+execute_process(COMMAND ${WORKDIR}/prefix/bin/beefarm --headless --data-dir ${WORKDIR}/data --script ${WORKDIR}/script.txt
+                WORKING_DIRECTORY ${WORKDIR}/elsewhere RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "0.00\n")
+  message(FATAL_ERROR "the installed game did not run (${rc}):\n${out}\n${err}")
+endif()
+execute_process(COMMAND ${WORKDIR}/prefix/bin/beefarm --version RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT out MATCHES "^Bee Farm [0-9]+\\.[0-9]+\\.[0-9]+")
+  message(FATAL_ERROR "--version printed: ${out}")
+endif()
