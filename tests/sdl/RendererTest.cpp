@@ -10,6 +10,9 @@
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlApp.h"
 
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
+
 namespace {
 
 using namespace engine;
@@ -363,3 +366,26 @@ TEST_F(RendererTest, ScreenshotWritesAPortraitPng) {
 }
 
 }  // namespace
+
+TEST_F(RendererTest, AScreenshotReadsBackPixelForPixel) {
+    GameObject& canvas = MakeCanvas();
+    Box(canvas, {100, 200}, {300, 400}, Color::Rgba8(200, 40, 90));
+    Box(canvas, {600, 1200}, {50, 50}, Color::Rgba8(10, 220, 30));
+    renderer_->Draw(scene_, 0);
+    const fs::path png = dir_ / "shot.png";
+    std::string error;
+    ASSERT_TRUE(renderer_->SavePng(png.string(), &error)) << error;
+    SDL_Surface* loaded = IMG_Load(png.c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    ASSERT_EQ(rgba->w, 1080);
+    ASSERT_EQ(rgba->h, 1920);
+    for (auto [x, y] : {std::pair{0, 0}, {150, 250}, {399, 599}, {620, 1220}, {1079, 1919}}) {
+        const Uint32 p = static_cast<const Uint32*>(rgba->pixels)[y * (rgba->pitch / 4) + x];
+        Uint8 r, g, b, a;
+        SDL_GetRGBA(p, rgba->format, &r, &g, &b, &a);
+        EXPECT_PIXEL(*renderer_, x, y, Color::Rgba8(r, g, b)) << "in the file";
+    }
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(loaded);
+}

@@ -1,4 +1,5 @@
 #include "engine/sdl/Renderer.h"
+#include "engine/sdl/PngWriter.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -654,11 +655,18 @@ bool Renderer::SavePng(const std::string& path, std::string* error) const {
         if (error) *error = "only an offscreen renderer saves to a file";
         return false;
     }
-    if (IMG_SavePNG(impl_->surface, path.c_str()) != 0) {
+    SDL_Surface* s = impl_->surface;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        if (IMG_SavePNG(s, path.c_str()) == 0) return true;
         if (error) *error = std::string("cannot write ") + path + ": " + IMG_GetError();
         return false;
     }
-    return true;
+    std::string why;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    const bool ok = WritePng(path, s->pixels, s->w, s->h, s->pitch, &why);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    if (!ok && error) *error = "cannot write " + path + ": " + why;
+    return ok;
 }
 
 Color Renderer::PixelAt(int x, int y) const {

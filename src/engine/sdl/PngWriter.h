@@ -1,0 +1,14 @@
+// Writes 32-bit pixels as a PNG quickly: screenshots are for looking at and comparing, so the
+// fastest deflate level is used (a few times faster than the library's default, files a little
+// larger).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace engine::sdl {
+
+// `pixels`: rows of `width` ARGB8888 words (as SDL's surfaces hold them), `pitch` bytes apart.
+bool WritePng(const std::string& path, const void* pixels, int width, int height, int pitch, std::string* error);
+
+}  // namespace engine::sdl
