@@ -1,5 +1,6 @@
 #include "ui/NumberFormatter.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -20,22 +21,78 @@ struct Digits {
     int exp = 0;
 };
 
+// `magnitude` with `precision` + 1 significant digits, correctly rounded, as "d.ddde+xx";
+// returns the end of the text.
+char* ScientificDigits(char* first, char* last, double magnitude, int precision) {
+    return std::to_chars(first, last, magnitude, std::chars_format::scientific, precision).ptr;
+}
+
+// Whether |magnitude| lies exactly halfway between two 15-digit values: its exact decimal has
+// a 5 in the sixteenth place and nothing after it. to_chars breaks such a tie to even; amounts
+// break it away from zero, as the game always showed them.
+bool HalfwayAtSixteenth(double magnitude) {
+    char buf[32];
+    const char* e = std::find(buf, ScientificDigits(buf, buf + sizeof buf, magnitude, 15), 'e');
+    if (e[-1] != '5') return false;
+    // Every double has a finite decimal expansion of at most 767 significant digits.
+    char exact[800];
+    char* end = ScientificDigits(exact, exact + sizeof exact, magnitude, 780);
+    const char* p = exact;
+    int n = 0;
+    for (; p < end && *p != 'e'; ++p) {
+        if (*p < '0' || *p > '9') continue;
+        ++n;
+        if (n == 16 && *p != '5') return false;
+        if (n > 16 && *p != '0') return false;
+    }
+    return n >= 16;
+}
+
 Digits SignificantDigits(double magnitude) {
     Digits out;
     char buf[64];
     // to_chars rounds correctly and ignores the locale.
-    auto res = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific, 14);
+    const bool tie = magnitude != 0 && HalfwayAtSixteenth(magnitude);
+    char* end = ScientificDigits(buf, buf + sizeof buf, magnitude, tie ? 15 : 14);
     int n = 0;
     const char* p = buf;
-    for (; p < res.ptr && *p != 'e'; ++p) {
+    for (; p < end && *p != 'e'; ++p) {
         if (*p >= '0' && *p <= '9' && n < 15) out.d[n++] = *p;
     }
     while (n < 15) out.d[n++] = '0';
-    if (p < res.ptr && *p == 'e') {
-        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), res.ptr, out.exp);
+    if (p < end && *p == 'e') {
+        std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, out.exp);
+    }
+    if (tie) {
+        // The sixteen digits were exact: drop the 5 and carry one into the fifteenth.
+        int i = 14;
+        for (; i >= 0 && out.d[i] == '9'; --i) out.d[i] = '0';
+        if (i >= 0) {
+            ++out.d[i];
+        } else {
+            out.d[0] = '1';
+            ++out.exp;
+        }
     }
     if (magnitude == 0) out.exp = 0;
     return out;
+}
+
+// The first `count` digits rounded half up on the next; true when the rounding carried past
+// the first digit (999.9 -> 1000), in which case the digits are "1000...".
+bool RoundedDigits(const Digits& dg, int count, char* out) {
+    for (int i = 0; i < count; ++i) out[i] = i < 15 ? dg.d[i] : '0';
+    if (count < 15 && dg.d[count] >= '5') {
+        int i = count - 1;
+        for (; i >= 0 && out[i] == '9'; --i) out[i] = '0';
+        if (i >= 0) {
+            ++out[i];
+        } else {
+            out[0] = '1';
+            return true;
+        }
+    }
+    return false;
 }
 
 const char* NonFinite(double value) {
@@ -119,13 +176,86 @@ std::string NumberFormatter::Exponent2(double value) {
     return out;
 }
 
+namespace {
+
+NumberFormatter::Notation g_notation = NumberFormatter::Notation::Idle;
+
+// Three decimals and a power of ten, "1.235e6"; an engineering exponent is a multiple of three,
+// "12.346e6".
+std::string Powered(double value, bool engineering) {
+    if (!std::isfinite(value)) return NonFinite(value);
+    const Digits dg = SignificantDigits(std::fabs(value));
+    int exp = dg.exp;
+    auto powerOf = [engineering](int e) { return engineering ? (e >= 0 ? e / 3 * 3 : -((-e + 2) / 3) * 3) : e; };
+    int power = powerOf(exp);
+    int whole = exp - power + 1;
+    char digits[20];
+    if (RoundedDigits(dg, whole + 3, digits)) {
+        // 9.9996 became 10.000: one place more, or the next power when that is one too many.
+        ++exp;
+        power = powerOf(exp);
+        whole = exp - power + 1;
+        for (int i = 1; i < whole + 3; ++i) digits[i] = '0';
+    }
+    std::string out;
+    if (value < 0) out.push_back('-');
+    out.append(digits, static_cast<size_t>(whole));
+    out.push_back('.');
+    out.append(digits + whole, 3);
+    out.push_back('e');
+    out += std::to_string(power);
+    return out;
+}
+
+}  // namespace
+
+void NumberFormatter::SetNotation(Notation notation) { g_notation = notation; }
+
+NumberFormatter::Notation NumberFormatter::notation() { return g_notation; }
+
+std::optional<NumberFormatter::Notation> NumberFormatter::ParseNotation(std::string_view name) {
+    if (name == "idle") return Notation::Idle;
+    if (name == "sci") return Notation::Scientific;
+    if (name == "eng") return Notation::Engineering;
+    return std::nullopt;
+}
+
+const char* NumberFormatter::NotationName(Notation notation) {
+    switch (notation) {
+        case Notation::Scientific: return "sci";
+        case Notation::Engineering: return "eng";
+        case Notation::Idle: break;
+    }
+    return "idle";
+}
+
 std::string NumberFormatter::IdleNumbers(double value) {
+    switch (g_notation) {
+        case Notation::Scientific: return Scientific(value);
+        case Notation::Engineering: return Engineering(value);
+        case Notation::Idle: break;
+    }
+    return GameNotation(value);
+}
+
+std::string NumberFormatter::GameNotation(double value) {
     if (value < 1000) return Fixed(value, 2);
     for (const SuffixRow& row : kSuffixes) {
         if (value < row.upTo) return Fixed(value / row.divisor, 3) + row.suffix;
     }
     // 1e45 and above, and NaN, which fails every comparison.
     return Fixed(value, 1);
+}
+
+// Small amounts read the same in every notation; the powers start where the suffixes do.
+std::string NumberFormatter::Scientific(double value) {
+    if (std::fabs(value) < 1000) return Fixed(value, 2);
+    return Powered(value, false);
+}
+
+std::string NumberFormatter::Engineering(double value) {
+    if (std::fabs(value) < 1000) return Fixed(value, 2);
+    return Powered(value, true);
 }
 
 std::string NumberFormatter::Wissenschaftlich(double value) {
@@ -136,10 +266,12 @@ std::string NumberFormatter::Wissenschaftlich(double value) {
 std::string NumberFormatter::NumberOnly(double value) { return Fixed(value, 0); }
 
 std::optional<std::string> FormatForDriver(std::string_view mode, double value) {
-    if (mode == "idle") return NumberFormatter::IdleNumbers(value);
+    // The notations by name, whatever the player chose for the screens.
+    if (mode == "idle") return NumberFormatter::GameNotation(value);
+    if (mode == "eng") return NumberFormatter::Engineering(value);
     if (mode == "number") return NumberFormatter::NumberOnly(value);
     if (mode == "sci") return NumberFormatter::Wissenschaftlich(value);
-    engine::Log::Warnf("format: unknown mode '{}' (idle, number or sci)", mode);
+    engine::Log::Warnf("format: unknown mode '{}' (idle, number, sci or eng)", mode);
     return std::nullopt;
 }
 

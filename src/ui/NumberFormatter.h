@@ -1,5 +1,6 @@
 // NumberFormatter: the one place every amount shown on screen is turned into text. The game's
-// short notation ("1.235 K"), a scientific notation and a plain whole number.
+// short notation ("1.235 K"), or the notation the player chose instead; a scientific notation
+// and a plain whole number.
 #pragma once
 
 #include <optional>
@@ -8,23 +9,41 @@
 
 class NumberFormatter {
 public:
+    // How amounts are written: the game's suffixes (the default), or powers of ten.
+    enum class Notation { Idle, Scientific, Engineering };
+    // The player's choice, for every amount from the next text written on.
+    static void SetNotation(Notation notation);
+    static Notation notation();
+    // "idle", "sci", "eng": the names the preference store keeps.
+    static std::optional<Notation> ParseNotation(std::string_view name);
+    static const char* NotationName(Notation notation);
+
+    // Every amount the game shows: the notation chosen, GameNotation unless the player chose
+    // another.
+    static std::string IdleNumbers(double value);
     // Below 1000 two decimals; up to 1e45 three decimals and a suffix for the power of a
     // thousand; beyond that (and NaN) every digit with one decimal.
-    static std::string IdleNumbers(double value);
+    static std::string GameNotation(double value);
+    // Below 1000 in magnitude as the game's; otherwise three decimals and a power of ten:
+    // "1.235e6" (scientific), "12.346e6" (engineering, the power a multiple of three).
+    static std::string Scientific(double value);
+    static std::string Engineering(double value);
     // Below 1000 two decimals, otherwise "1.23e+004".
     static std::string Wissenschaftlich(double value);
     // A whole number, no suffix.
     static std::string NumberOnly(double value);
 
     // Fixed point with 0..3 (or more) decimals and no grouping. The double is first cut to 15
-    // significant digits, then rounded half away from zero, so 12.345 shows as 12.35.
+    // significant digits (a tie at the sixteenth away from zero), then rounded half away from
+    // zero, so 12.345 shows as 12.35.
     static std::string Fixed(double value, int decimals);
     // One digit, a point, two decimals, "e", the sign and at least three exponent digits.
     static std::string Exponent2(double value);
 };
 
-// For the headless driver's "format idle|number|sci VALUE": the formatter's text, or nullopt
-// (and a log line) when the mode is none of the three.
+// For the headless driver's "format idle|number|sci|eng VALUE": the formatter's text (idle is
+// the game's own notation, whatever the player chose), or nullopt (and a log line) for any
+// other mode.
 std::optional<std::string> FormatForDriver(std::string_view mode, double value);
 // Reads VALUE the way strtod does ("1e6", "nan", "inf", "-0x10"); nullopt (and a log line)
 // when the text is empty or has anything left over.

@@ -92,6 +92,85 @@ TEST(NumberFormatter, RoundsFifteenDigitsThenHalfAwayFromZero) {
     EXPECT_EQ(NumberFormatter::Fixed(0.05, 1), "0.1");
 }
 
+// A value exactly halfway at the sixteenth significant digit rounds away from zero when it is
+// cut to fifteen; to_chars alone would round it to even. Near misses keep their side.
+TEST(NumberFormatter, SixteenthDigitTiesRoundAwayFromZero) {
+    const Row whole[] = {
+        {806262973669626.5, "806262973669627"},
+        {-806262973669626.5, "-806262973669627"},
+        {1000000000000005, "1000000000000010"},   // even would keep ...000
+        {1000000000000015, "1000000000000020"},
+        {-1000000000000005, "-1000000000000010"},
+        {std::nextafter(1000000000000005.0, 0.0), "1000000000000000"},  // just below the half
+        {std::nextafter(1000000000000005.0, 2e15), "1000000000000010"},
+        {999999999999999.5, "1000000000000000"},  // the carry runs through every digit
+    };
+    for (const Row& r : whole) EXPECT_EQ(NumberFormatter::NumberOnly(r.value), r.text) << r.text;
+    EXPECT_EQ(NumberFormatter::Fixed(806262973669626.5, 2), "806262973669627.00");
+    EXPECT_EQ(NumberFormatter::GameNotation(1000000000000005), "1.000 Qd");
+}
+
+// The notation the player chose, for every amount; the fixture puts the game's back.
+class Notations : public ::testing::Test {
+protected:
+    void TearDown() override { NumberFormatter::SetNotation(NumberFormatter::Notation::Idle); }
+};
+
+TEST_F(Notations, EachChoiceAcrossTheRange) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        double value;
+        const char* idle;
+        const char* sci;
+        const char* eng;
+    };
+    const Case cases[] = {
+        {0, "0.00", "0.00", "0.00"},
+        {999.994, "999.99", "999.99", "999.99"},
+        {-5, "-5.00", "-5.00", "-5.00"},
+        {1000, "1.000 K", "1.000e3", "1.000e3"},
+        {1234.56, "1.235 K", "1.235e3", "1.235e3"},
+        {12345678, "12.346 M", "1.235e7", "12.346e6"},
+        {123456789, "123.457 M", "1.235e8", "123.457e6"},
+        // Where the game's notation keeps the lower suffix, the powers carry.
+        {999999.9, "1000.000 K", "1.000e6", "1.000e6"},
+        {99999.95, "100.000 K", "1.000e5", "100.000e3"},
+        {-5000, "-5000.00", "-5.000e3", "-5.000e3"},
+        {1e45, "1000000000000000000000000000000000000000000000.0", "1.000e45", "1.000e45"},
+        {1.5e300, nullptr, "1.500e300", "1.500e300"},  // the game's: every digit
+        {806262973669626.5, "806.263 T", "8.063e14", "806.263e12"},
+        {1000000000000005, "1.000 Qd", "1.000e15", "1.000e15"},
+        {nan, "NaN", "NaN", "NaN"},
+        {inf, "Infinity", "Infinity", "Infinity"},
+        {-inf, "-Infinity", "-Infinity", "-Infinity"},
+    };
+    using N = NumberFormatter::Notation;
+    for (const Case& c : cases) {
+        const std::pair<N, const char*> expected[] = {{N::Idle, c.idle}, {N::Scientific, c.sci}, {N::Engineering, c.eng}};
+        for (auto [notation, text] : expected) {
+            if (!text) continue;
+            NumberFormatter::SetNotation(notation);
+            EXPECT_EQ(NumberFormatter::IdleNumbers(c.value), text) << c.value << " in " << NumberFormatter::NotationName(notation);
+        }
+    }
+    // The named notations do not follow the choice.
+    NumberFormatter::SetNotation(N::Engineering);
+    EXPECT_EQ(NumberFormatter::GameNotation(1234.56), "1.235 K");
+    EXPECT_EQ(NumberFormatter::Scientific(12345678), "1.235e7");
+    EXPECT_EQ(NumberFormatter::NumberOnly(1234.5), "1235");
+    EXPECT_EQ(FormatForDriver("idle", 1234.56).value(), "1.235 K");
+    EXPECT_EQ(FormatForDriver("eng", 12345678).value(), "12.346e6");
+}
+
+TEST_F(Notations, NamesRoundTripAndUnknownOnesAreRefused) {
+    using N = NumberFormatter::Notation;
+    for (N n : {N::Idle, N::Scientific, N::Engineering}) EXPECT_EQ(NumberFormatter::ParseNotation(NumberFormatter::NotationName(n)), n);
+    EXPECT_FALSE(NumberFormatter::ParseNotation("").has_value());
+    EXPECT_FALSE(NumberFormatter::ParseNotation("Sci").has_value());
+    EXPECT_EQ(NumberFormatter::notation(), N::Idle);  // the default
+}
+
 TEST(NumberFormatter, NumberOnlyAndWissenschaftlich) {
     const Row whole[] = {{0, "0"}, {999.4, "999"}, {2.5, "3"}, {3.5, "4"}, {1234.5, "1235"}, {-2.5, "-3"}, {0.5, "1"}, {1e20, "100000000000000000000"}};
     for (const Row& r : whole) EXPECT_EQ(NumberFormatter::NumberOnly(r.value), r.text) << r.value;
