@@ -8,12 +8,14 @@
 
 namespace engine {
 
+void Feedback::SetVolume(float level) { volume_ = level > 0 ? std::min(level, 1.f) : 0.f; }
+
 void Feedback::Play(const FeedbackEffect& effect, GameObject* target) {
     ++playCount_;
     if (history_.size() == kHistory) history_.erase(history_.begin());
     history_.push_back(effect.name);
 
-    if (!effect.sound.empty() && sink_) sink_(effect.sound);
+    if (!effect.sound.empty() && sink_ && volume_ > 0) sink_(effect.sound);
 
     if (effect.punch == 0 || !target) return;
     // A dead target means its scene (and tween runner) may be gone too: never touch the

@@ -31,6 +31,11 @@ public:
 
     void SetSoundSink(SoundSink sink) { sink_ = std::move(sink); }
 
+    // How loud sounds play, from 0 (nothing reaches the sink; punches still play) to 1. One
+    // level for the process, as there is one audio device: the back end reads it as it plays.
+    static void SetVolume(float level);
+    static float volume() { return volume_; }
+
     // A punch needs a target; without one only the sound plays. Punching an object that is
     // still punching restarts from its resting scale, so repeated taps never make it grow.
     void Play(const FeedbackEffect& effect, GameObject* target = nullptr);
@@ -48,6 +53,7 @@ private:
         Vec3 rest;
     };
 
+    static inline float volume_ = 1;
     SoundSink sink_;
     size_t playCount_ = 0;
     std::vector<std::string> history_;

@@ -76,10 +76,43 @@ const std::string* Localization::Find(std::string_view code, std::string_view te
     return it == lang->second.end() ? nullptr : &it->second;
 }
 
-std::string Localization::Translate(std::string_view term) const {
-    if (const std::string* text = Find(language_, term)) return *text;
+std::string Localization::Translate(std::string_view term) const { return TranslateIn(language_, term); }
+
+std::string Localization::TranslateIn(std::string_view code, std::string_view term) const {
+    if (const std::string* text = Find(code, term)) return *text;
     if (const std::string* text = Find(kFallbackLanguage, term)) return *text;
     return std::string(term);
+}
+
+std::optional<std::string> Localization::Retranslate(std::string_view shown, std::string_view from) const {
+    constexpr std::string_view kValue = "{0}";
+    std::optional<std::string> templated;
+    auto tryTerm = [&](const std::string& term) -> bool {
+        const std::string was = TranslateIn(from, term);
+        if (was == shown) {
+            templated = Translate(term);
+            return true;
+        }
+        // "Slot {0}" shown as "Slot 3": the value is what stands between the two ends.
+        const size_t at = was.find(kValue);
+        if (at == std::string::npos || templated) return false;
+        const std::string_view head(was.data(), at), tail(was.data() + at + kValue.size(), was.size() - at - kValue.size());
+        if (shown.size() <= head.size() + tail.size() || !shown.starts_with(head) || !shown.ends_with(tail)) return false;
+        std::string now = Translate(term);
+        const size_t slot = now.find(kValue);
+        if (slot != std::string::npos) {
+            now.replace(slot, kValue.size(), shown.substr(head.size(), shown.size() - head.size() - tail.size()));
+            templated = std::move(now);
+        }
+        return false;  // an exact match elsewhere wins
+    };
+    // Every language's terms: an English screen text is a term only the other languages list.
+    for (const auto& [code, table] : tables_) {
+        for (const auto& [term, text] : table) {
+            if (tryTerm(term)) return templated;
+        }
+    }
+    return templated;
 }
 
 std::string Localization::SystemLanguage() {

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,6 +30,11 @@ public:
 
     std::string Translate(std::string_view term) const;
 
+    // A text shown in language `from` (as Translate gave it then), in the current language:
+    // for a player who switches languages while texts are on screen. A term's text may hold
+    // one "{0}" for a value, which is carried over. Nullopt when `shown` is no text of `from`.
+    std::optional<std::string> Retranslate(std::string_view shown, std::string_view from) const;
+
     // From LC_ALL, LC_MESSAGES or LANG (the first one set, as POSIX orders them): the first two
     // letters, lower case; "en" when none names a language ("C", "POSIX", unset).
     static std::string SystemLanguage();
@@ -36,6 +42,7 @@ public:
 private:
     using Table = std::map<std::string, std::string, std::less<>>;
     const std::string* Find(std::string_view code, std::string_view term) const;
+    std::string TranslateIn(std::string_view code, std::string_view term) const;
 
     std::map<std::string, Table, std::less<>> tables_;
     std::string language_ = kFallbackLanguage;

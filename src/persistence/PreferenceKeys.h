@@ -11,6 +11,15 @@ inline constexpr const char* lastTick = "lastTick";                  // text: 10
 inline constexpr const char* ButterflyCounter = "ButterflyCounter";  // whole number
 inline constexpr const char* adsRemoved = "adsRemoved";              // whole number, 1 = removed
 
+// The player's settings; a missing key leaves the game as it always was.
+inline constexpr const char* soundOn = "soundOn";              // whole number: 0 silent, missing or 1 on
+inline constexpr const char* soundVolume = "soundVolume";      // whole number 0..100, missing = 100
+inline constexpr const char* language = "language";            // text "en", "de"; missing or "" = the system's
+inline constexpr const char* notation = "notation";            // text "idle", "sci", "eng"; missing = "idle"
+inline constexpr const char* keyboardHints = "keyboardHints";  // whole number: 0 hidden, missing or 1 shown
+// The statistics chart's recent samples (text, see StatsHistory).
+inline constexpr const char* statsHistory = "statsHistory";
+
 // Key-value save package, one pair per rewarded-video panel position.
 inline std::string AdsTimer(int position) { return "AdsTimer" + std::to_string(position); }
 inline std::string AdsTimerCounter(int position) { return AdsTimer(position) + "Counter"; }

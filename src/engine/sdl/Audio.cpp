@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "engine/Feedback.h"
 #include "engine/Log.h"
 
 namespace engine::sdl {
@@ -158,6 +159,8 @@ void Audio::Play(std::string_view name) {
         it = impl_->chunks.find("click");
         if (it == impl_->chunks.end()) return;
     }
+    // At the player's level; the chunk keeps it until the next play sets it again.
+    Mix_VolumeChunk(it->second, static_cast<int>(std::lround(Feedback::volume() * MIX_MAX_VOLUME)));
     Mix_PlayChannel(-1, it->second, 0);  // no free channel: the sound is dropped
 }
 

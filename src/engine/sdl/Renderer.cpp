@@ -14,6 +14,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "engine/Clipboard.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "engine/sdl/AgingCache.h"
@@ -635,14 +636,38 @@ std::unique_ptr<Renderer> Renderer::Offscreen(int width, int height, const std::
     return std::make_unique<Renderer>(std::make_unique<Impl>(r, s, contentDir));
 }
 
+namespace {
+
+bool SetClipboard(const std::string& text) { return SDL_SetClipboardText(text.c_str()) == 0; }
+
+std::optional<std::string> GetClipboard() {
+    if (!SDL_HasClipboardText()) return std::nullopt;
+    char* text = SDL_GetClipboardText();
+    if (!text) return std::nullopt;
+    std::string out(text);
+    SDL_free(text);
+    return out;
+}
+
+}  // namespace
+
 std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Renderer* renderer, const std::string& contentDir) {
+    // A window means the video is up, which SDL's clipboard needs.
+    Clipboard::setText = &SetClipboard;
+    Clipboard::getText = &GetClipboard;
     auto impl = std::make_unique<Impl>(renderer, nullptr, contentDir);
     impl->progressive = true;
     return std::make_unique<Renderer>(std::move(impl));
 }
 
 Renderer::Renderer(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
-Renderer::~Renderer() = default;
+Renderer::~Renderer() {
+    // The video goes with the window.
+    if (impl_ && impl_->progressive && Clipboard::setText == &SetClipboard) {
+        Clipboard::setText = nullptr;
+        Clipboard::getText = nullptr;
+    }
+}
 
 bool Renderer::Draw(Scene& scene, double now, bool skipIfUnchanged) {
     return impl_->Draw(scene, now, skipIfUnchanged);

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "game/screens/Bodies.h"
+#include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"
 #include "ui/SettingsPage.h"
 #include "ui/timer.h"
@@ -41,6 +42,15 @@ void SettingsPageBody(ScreenBody& b) {
     }
     // The play time is the canvas clock's label; the row is named for the page.
     b.clock.TimerText = &Label(b.panel, "PlayTime", StatRow(b.panel, "PlayTime", "Play time", down.Next(110)), "-", value);
+    // The settings open over this page; built with the popups, so found when tapped.
+    engine::GameObject* canvas = &b.canvas;
+    GuiController* gui = &b.gui;
+    WideButton(b.panel, "OpenSettingsButton", down.Skip(10).Next(130).Inset(120, 0, 120, 0), colors::honey, "Settings", [canvas, gui] {
+        if (engine::GameObject* screen = canvas->FindChild("SettingsScreen")) {
+            gui->DeselectAllModals();
+            screen->SetActive(true);
+        }
+    });
     Label(b.panel, "VersionLbl", down.Next(60), "Bee Farm " BEEFARM_VERSION, {.size = 30, .color = colors::inkSoft, .term = false});
 }
 

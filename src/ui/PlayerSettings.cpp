@@ -1,0 +1,91 @@
+#include "ui/PlayerSettings.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "core/GameManager.h"
+#include "engine/Feedback.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Preferences.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "persistence/PreferenceKeys.h"
+
+void PlayerSettings::Awake() {
+    const engine::Preferences* prefs = scene().platform().prefs;
+    if (!prefs) return;
+    soundOn_ = prefs->GetInt(PreferenceKeys::soundOn, 1) != 0;
+    volume_ = std::clamp(prefs->GetInt(PreferenceKeys::soundVolume, 100), 0, 100);
+    keyboardHints_ = prefs->GetInt(PreferenceKeys::keyboardHints, 1) != 0;
+    if (prefs->HasKey(PreferenceKeys::notation)) {
+        const std::string name = prefs->GetString(PreferenceKeys::notation);
+        if (auto n = NumberFormatter::ParseNotation(name)) {
+            NumberFormatter::SetNotation(*n);
+        } else {
+            engine::Log::Warnf("preference notation \"{}\" is unknown; amounts keep the game's notation", name);
+        }
+    }
+    language_ = prefs->GetString(PreferenceKeys::language);
+    ApplySound();
+    // Before any screen's first frame: the texts built so far are turned over once.
+    ApplyLanguage();
+}
+
+void PlayerSettings::SetSoundOn(bool on) {
+    soundOn_ = on;
+    if (engine::Preferences* prefs = scene().platform().prefs) prefs->SetInt(PreferenceKeys::soundOn, on ? 1 : 0);
+    ApplySound();
+}
+
+void PlayerSettings::SetVolume(int percent) {
+    volume_ = std::clamp(percent, 0, 100);
+    if (engine::Preferences* prefs = scene().platform().prefs) prefs->SetInt(PreferenceKeys::soundVolume, volume_);
+    ApplySound();
+}
+
+void PlayerSettings::SetLanguage(std::string code) {
+    language_ = std::move(code);
+    if (engine::Preferences* prefs = scene().platform().prefs) prefs->SetString(PreferenceKeys::language, language_);
+    ApplyLanguage();
+    RefreshScreens();
+}
+
+void PlayerSettings::SetNotation(NumberFormatter::Notation notation) {
+    NumberFormatter::SetNotation(notation);
+    if (engine::Preferences* prefs = scene().platform().prefs) {
+        prefs->SetString(PreferenceKeys::notation, NumberFormatter::NotationName(notation));
+    }
+    RefreshScreens();
+}
+
+void PlayerSettings::SetKeyboardHints(bool shown) {
+    keyboardHints_ = shown;
+    if (engine::Preferences* prefs = scene().platform().prefs) prefs->SetInt(PreferenceKeys::keyboardHints, shown ? 1 : 0);
+}
+
+void PlayerSettings::ApplySound() const { engine::Feedback::SetVolume(soundOn_ ? static_cast<float>(volume_) / 100.f : 0.f); }
+
+void PlayerSettings::ApplyLanguage() {
+    engine::Localization* loc = scene().platform().localization;
+    if (!loc) return;
+    const std::string want = language_.empty() ? engine::Localization::SystemLanguage() : language_;
+    const std::string was = loc->language();
+    if (want == was) return;
+    loc->SetLanguage(want);
+    RetranslateTexts(scene(), *loc, was);
+}
+
+void PlayerSettings::RetranslateTexts(engine::Scene& scene, const engine::Localization& loc, std::string_view from) {
+    std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
+        for (const auto& c : o.components()) {
+            if (auto* t = dynamic_cast<engine::Text*>(c.get()); t && !t->text.empty()) {
+                if (auto now = loc.Retranslate(t->text, from)) t->text = std::move(*now);
+            }
+        }
+        for (const auto& child : o.children()) visit(*child);
+    };
+    for (const auto& root : scene.roots()) visit(*root);
+}
+
+void PlayerSettings::RefreshScreens() { GameManager::OnUpdateUiE.Raise(); }

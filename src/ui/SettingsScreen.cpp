@@ -1,0 +1,206 @@
+#include "ui/SettingsScreen.h"
+
+#include "core/GameManager.h"
+#include "engine/Clipboard.h"
+#include "engine/DataFolder.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "persistence/SaveFileManager.h"
+#include "persistence/SaveManager.h"
+#include "persistence/SaveTransfer.h"
+#include "ui/BeeStockPanelUi.h"
+#include "ui/GeneratorUi.h"
+#include "ui/HoneyPumpPanelUi.h"
+#include "ui/NumberFormatter.h"
+#include "ui/PlayerSettings.h"
+
+namespace {
+
+// What a notation looks like, shown on its button: an example says more than a name.
+constexpr double kSample = 12345678;
+
+std::string WithValue(std::string text, const std::string& value) {
+    const size_t at = text.find("{0}");
+    return at == std::string::npos ? (value.empty() ? text : text + " " + value) : text.replace(at, 3, value);
+}
+
+}  // namespace
+
+void SettingsScreen::OnEnable() {
+    ShowConfirm(false);
+    if (engine::Text* t = messageTxt.Get()) t->text.clear();
+    Refresh();
+}
+
+void SettingsScreen::Update(float) {
+    // Over the statistics page only: a reward popup that closed the page closes this too.
+    const engine::GameObject* page = statsPage.Get();
+    if (page && !page->activeInHierarchy()) gameObject().SetActive(false);
+}
+
+std::string SettingsScreen::T(const std::string& term) const {
+    const engine::Localization* loc = scene().platform().localization;
+    return loc ? loc->Translate(term) : term;
+}
+
+void SettingsScreen::Refresh() {
+    const PlayerSettings& s = *settings_;
+    auto set = [](engine::Ref<engine::Text>& field, std::string text) {
+        if (engine::Text* t = field.Get()) t->text = std::move(text);
+    };
+    set(soundTxt, T(s.soundOn() ? "On" : "Off"));
+    set(volumeTxt, std::to_string(s.volume()) + " %");
+    // Each language by its own name, so a player lost in the other one still finds theirs.
+    std::string language = s.language() == "de" ? "Deutsch" : s.language() == "en" ? "English" : T("As the system");
+    set(languageTxt, std::move(language));
+    switch (s.notation()) {
+        case NumberFormatter::Notation::Idle: set(notationTxt, NumberFormatter::GameNotation(kSample)); break;
+        case NumberFormatter::Notation::Scientific: set(notationTxt, NumberFormatter::Scientific(kSample)); break;
+        case NumberFormatter::Notation::Engineering: set(notationTxt, NumberFormatter::Engineering(kSample)); break;
+    }
+    set(hintsTxt, T(s.keyboardHints() ? "Shown" : "Hidden"));
+}
+
+void SettingsScreen::ToggleSound() {
+    settings_->SetSoundOn(!settings_->soundOn());
+    Refresh();
+}
+
+void SettingsScreen::VolumeDown() {
+    settings_->SetVolume(settings_->volume() - PlayerSettings::kVolumeStep);
+    Refresh();
+}
+
+void SettingsScreen::VolumeUp() {
+    // Turning it up is the player asking for sound.
+    if (!settings_->soundOn()) settings_->SetSoundOn(true);
+    settings_->SetVolume(settings_->volume() + PlayerSettings::kVolumeStep);
+    Refresh();
+}
+
+void SettingsScreen::NextLanguage() {
+    const std::string& now = settings_->language();
+    settings_->SetLanguage(now.empty() ? "en" : now == "en" ? "de" : "");
+    Refresh();
+}
+
+void SettingsScreen::NextNotation() {
+    using N = NumberFormatter::Notation;
+    const N now = settings_->notation();
+    settings_->SetNotation(now == N::Idle ? N::Scientific : now == N::Scientific ? N::Engineering : N::Idle);
+    Refresh();
+}
+
+void SettingsScreen::ToggleKeyboardHints() {
+    settings_->SetKeyboardHints(!settings_->keyboardHints());
+    Refresh();
+}
+
+void SettingsScreen::Say(const std::string& term, const std::string& value) {
+    if (engine::Text* t = messageTxt.Get()) t->text = WithValue(T(term), value);
+}
+
+SaveManager* SettingsScreen::Saves() {
+    const auto& managers = scene().Components<SaveManager>();
+    return managers.empty() ? nullptr : managers.front();
+}
+
+std::filesystem::path SettingsScreen::DataFolder() const {
+    const engine::DataFolder* data = scene().platform().data;
+    return data ? data->root() : std::filesystem::path(SaveFileManager::SavePath()).parent_path();
+}
+
+void SettingsScreen::ExportSave() {
+    SaveManager* saves = Saves();
+    if (!saves) return;
+    // The farm as it is this moment, not as it was at the last save.
+    const std::string line = persistence::ExportLine(persistence::SerializeSavingData(saves->BuildSavingData()));
+    const bool copied = engine::Clipboard::setText && engine::Clipboard::setText(line);
+    const bool written = persistence::WriteExportFile(DataFolder(), line);
+    engine::Log::Infof("save exported ({} characters): clipboard {}, file {}", line.size(), copied ? "yes" : "no", written ? "yes" : "no");
+    if (copied && written) {
+        Say("Your save is on the clipboard and in {0} in the game's folder.", persistence::kExportFileName);
+    } else if (written) {
+        Say("Your save is in {0} in the game's folder.", persistence::kExportFileName);
+    } else if (copied) {
+        Say("Your save is on the clipboard; the file could not be written.");
+    } else {
+        Say("The save could not be exported just now.");
+    }
+}
+
+void SettingsScreen::ImportFromClipboard() {
+    std::optional<std::string> text = engine::Clipboard::getText ? engine::Clipboard::getText() : std::nullopt;
+    if (!text || text->empty()) {
+        Say("The clipboard holds no save.");
+        return;
+    }
+    Offer(*text, "Replace your farm with the save from the clipboard?");
+}
+
+void SettingsScreen::ImportFromFile() {
+    std::optional<std::string> text = persistence::ReadExportFile(DataFolder());
+    if (!text) {
+        Say("There is no {0} in the game's folder.", persistence::kExportFileName);
+        return;
+    }
+    Offer(*text, "Replace your farm with the save from the file?");
+}
+
+void SettingsScreen::RestoreBackup(int which) {
+    const auto backups = SaveFileManager::Backups(SaveManager::kFileName);
+    if (which < 0 || static_cast<size_t>(which) >= backups.size()) return;
+    const engine::ReadResult r = SaveFileManager::Read(backups[static_cast<size_t>(which)]);
+    if (!r.ok()) {
+        Say("There is no such earlier save yet.");
+        return;
+    }
+    static const char* const kQuestions[] = {"Go back to the save before the last one?", "Go back to the save of about an hour ago?",
+                                              "Go back to the save of about a day ago?"};
+    Offer(r.text, kQuestions[which]);
+}
+
+void SettingsScreen::Offer(const std::string& text, const std::string& question) {
+    std::string why;
+    std::optional<std::string> save = persistence::SaveTextOf(text, why);
+    if (!save) {
+        Say(why);
+        return;
+    }
+    pending_ = std::move(*save);
+    if (engine::Text* t = confirmTxt.Get()) t->text = T(question);
+    if (engine::Text* t = messageTxt.Get()) t->text.clear();
+    ShowConfirm(true);
+}
+
+void SettingsScreen::ConfirmImport() {
+    if (pending_.empty()) return;
+    const std::string text = std::move(pending_);
+    pending_.clear();
+    ShowConfirm(false);
+    SaveManager* saves = Saves();
+    std::string why;
+    if (!saves || !persistence::ImportIntoGame(*saves, text, why)) {
+        Say(why.empty() ? "The save could not be loaded." : why);
+        return;
+    }
+    // Everything worked out from the records (rates, pumps, stocks, the farm) follows them now.
+    GeneratorUi::OnBuyGeneratorE.Raise();
+    HoneyPumpPanelUi::OnUpdateHoneypumpE.Raise();
+    BeeStockPanelUi::OnBuyBeestockUiE.Raise();
+    GameManager::OnUpdateUiE.Raise();
+    Say("The save was loaded. The farm you had is kept as the save before the last one.");
+}
+
+void SettingsScreen::CancelImport() {
+    pending_.clear();
+    ShowConfirm(false);
+    Say("Nothing was changed.");
+}
+
+void SettingsScreen::ShowConfirm(bool shown) {
+    if (engine::GameObject* o = confirmRow.Get()) o->SetActive(shown);
+    if (engine::GameObject* o = toolsRow.Get()) o->SetActive(!shown);
+}
