@@ -112,9 +112,10 @@ const ScreenEntry kScreens[] = {
      .open = [](G& g) { g.ShowBuyBeeStockPopUp(1); },
      .slot = &G::buyBeeStockPopUp,
      .size = kShopPanel},
-    {.name = "BuyHoneyPumpPopUp",
+    // Named as the offer rows look it up to hide it after a purchase.
+    {.name = "Buy_HoneyPump_PopUp",
      .kind = ScreenKind::PopUp,
-     .title = "Honey Pumps",
+     .title = "Better Pumps",
      .body = BuyHoneyPumpPopUpBody,
      .open = [](G& g) { g.ShowBuyHoneyPumpPopUp({}); },
      .slot = &G::buyHoneyPumpPopUp,

@@ -1,0 +1,74 @@
+#include "ui/HoneyPumpPanelUi.h"
+
+#include <algorithm>
+
+#include "core/GameData.h"
+#include "core/GameManager.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Scene.h"
+#include "engine/Ui.h"
+#include "production/HoneypumpData.h"
+#include "ui/NumberFormatter.h"
+
+void HoneyPumpPanelUi::OnEnable() {
+    connections_ += GameManager::OnUpdateUiE.Subscribe(this, &HoneyPumpPanelUi::UpdateButton);
+}
+
+void HoneyPumpPanelUi::OnDisable() { connections_.Clear(); }
+
+void HoneyPumpPanelUi::Init(HoneyPump pump, HoneyPumpSlott slott) {
+    honeyPump = std::move(pump);
+    _slott = slott;
+    price = honeyPump.price;
+    if (gameData) {
+        if (gameData->reducePresForHoneypump) {
+            price *= gameData->reducePreisForBeeStock && gameData->reducePreisForResearch ? 0.25 : 0.5;
+        }
+        price *= gameData->globalPriceReducer;
+    }
+    const engine::Localization* loc = scene().platform().localization;
+    if (engine::Text* t = lbl_Title.Get()) t->text = loc ? loc->Translate(honeyPump.pumpName) : honeyPump.pumpName;
+    if (engine::Text* t = lbl_Anzahl.Get()) t->text = NumberFormatter::IdleNumbers(honeyPump.anzahl);
+    if (engine::Text* t = lbl_Preis.Get()) t->text = NumberFormatter::IdleNumbers(price);
+    if (engine::Text* t = lbl_Gain.Get()) {
+        const HoneyPump* now = _honeyData && _slott.honeyPumpId > 0 ? _honeyData->FindPump(_slott.honeyPumpId) : nullptr;
+        t->text = GainText(honeyPump.anzahl - (now ? now->anzahl : 0));
+    }
+    if (engine::Image* i = image.Get()) i->sprite = honeyPump.sprite;
+    UpdateButton();
+}
+
+std::string HoneyPumpPanelUi::GainText(double gain) { return "+" + NumberFormatter::IdleNumbers(gain) + "/min."; }
+
+void HoneyPumpPanelUi::UpdateButton() {
+    engine::GameObject* overlay = BgOverlay.Get();
+    if (!overlay || !gameData) return;
+    const bool shortOfMoney = gameData->Money < price;
+    if (overlay->activeSelf() != shortOfMoney) overlay->SetActive(shortOfMoney);
+}
+
+void HoneyPumpPanelUi::Button_Click() {
+    if (!gameData || !_honeyData) {
+        engine::Log::Warnf("HoneyPumpPanelUi on {}: no game data or pump record; nothing bought", gameObject().Path());
+        return;
+    }
+    // The overlay follows the money only once per tick; a tap in between must not run the
+    // money below zero.
+    if (gameData->Money < price) {
+        engine::Log::Infof("pump offer {}: {} money short, nothing bought", honeyPump.id, price - gameData->Money);
+        UpdateButton();
+        return;
+    }
+    const auto& slots = _honeyData->SlottListe;
+    if (std::none_of(slots.begin(), slots.end(), [this](const HoneyPumpSlott& s) { return s.id == _slott.id; })) {
+        engine::Log::Warnf("pump offer {}: the farm has no slot {}; nothing bought", honeyPump.id, _slott.id);
+        return;
+    }
+    engine::Feedback* fb = scene().platform().feedback;
+    if (feedbacks && fb) fb->Play(*feedbacks, &gameObject());
+    gameData->Money -= price;
+    _honeyData->UpdatePumpSlott(_slott.id, honeyPump.id);
+    if (OnUpdateHoneypumpE.HasSubscribers()) OnUpdateHoneypumpE.Raise();
+    if (engine::GameObject* popUp = scene().Find(kPopUpName)) popUp->SetActive(false);
+}
