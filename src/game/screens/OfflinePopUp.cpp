@@ -18,8 +18,14 @@ void OfflinePopUpBody(ScreenBody& b) {
     Label(b.panel, "InfoTxt", down.Next(90), "While you were away your bees made", {.size = 38, .color = colors::inkSoft, .wrap = true});
     AmountRow(bind, c.Money, b.panel, "Money", "ui_coin", down.Next(130));
     AmountRow(bind, c.Employee, b.panel, "Employee", "ui_bee", down.Next(130));
+    // Why it is this much: the time away, the silos' part of it, and one more silo's worth.
+    const TextLook note{.size = 34, .color = colors::inkSoft, .wrap = true, .term = false};
+    bind.Bind(c.awayTxt, b.panel, "awayTxt", down.Skip(10).Next(96), "", note);
+    bind.Bind(c.siloTxt, b.panel, "siloTxt", down.Next(96), "", note);
+    // Time warps come with their own report in this popup.
+    Node(b.canvas, "OfflineWarpWatch").AddComponent<OfflinePopUp::WarpWatch>(c);
     OfflinePopUp* popUp = &c;
-    WideButton(b.panel, "CollectButton", down.Skip(50).Next(140).Inset(30, 0, 30, 0), colors::green, "Collect", [popUp] { popUp->Collect(); });
+    WideButton(b.panel, "CollectButton", down.Skip(30).Next(140).Inset(30, 0, 30, 0), colors::green, "Collect", [popUp] { popUp->Collect(); });
     // Below the plain collect: watch a video for five times the amount.
     if (RewardedAdsButton* five = AddFiveTimesButton(b.scene, b.context, c, b.panel)) {
         Place(five->gameObject(), down.Skip(20).Next(140).Inset(30, 0, 30, 0));
