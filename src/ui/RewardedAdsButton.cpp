@@ -5,6 +5,8 @@
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "ui/GuiController.h"
+#include "ui/NumberFormatter.h"
+#include "ui/RewardDiamondPopUp.h"
 
 RewardedAdsButton::RewardedAdsButton(std::string androidAdUnitId, std::string iOSAdUnitId)
     : _androidAdUnitId(std::move(androidAdUnitId)), _iOSAdUnitId(std::move(iOSAdUnitId)) {}
@@ -110,5 +112,22 @@ void RewardedAdsButton::GrantReward() {
             _gameData->ProducedDiamondsAllTime += 5;
             if (gui) gui->ShowRewardDiamondPopUp("AdsDiamond5");
             break;
+        case RewardButtonType::PiggyBank: {
+            // Every purchase drops a diamond in; the video breaks it open.
+            const double inside = _gameData->DiamondPiggyBank;
+            _gameData->Diamonds += inside;
+            _gameData->ProducedDiamondsAllTime += inside;
+            _gameData->DiamondPiggyBank = 0;
+            engine::Log::Infof("piggy bank opened: {} diamonds", inside);
+            if (!gui) break;
+            gui->ShowRewardDiamondPopUp("PiggyBank");
+            // The popup names its own packs only; it reports what was inside.
+            if (engine::GameObject* o = gui->rewardDiamondPopUp.Get()) {
+                if (auto* popUp = o->GetComponent<RewardDiamondPopUp>(); popUp && popUp->Money.Get()) {
+                    popUp->Money->text = NumberFormatter::NumberOnly(inside);
+                }
+            }
+            break;
+        }
     }
 }

@@ -1,5 +1,7 @@
 #include "game/screens/AdBoosterPage.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/AdService.h"
@@ -115,6 +117,11 @@ void BuildAdBoosterPage(Scene& scene, GameContext& context, GameObject& pageCont
     AdsInitializer* init = FindAdsInitializer(scene);
     if (!init) Log::Warn("AdBoosterPage: no AdsInitializer yet; the panels load their ads when first shown");
     for (const AdPanelSetting& s : ads.panels) BuildPanel(context, pageContent, s, init, wiring);
+    // The piggy bank fills with a diamond on every purchase; a video opens it, once a day.
+    AdPanelSetting piggy{.reward = RewardButtonType::PiggyBank, .CountMax = 1, .title = "Piggy bank",
+                         .subtitle = "A video opens it: its diamonds are yours", .sprite = "ui_piggy_bank"};
+    for (const AdPanelSetting& s : ads.panels) piggy.Position = std::max(piggy.Position, s.Position + 1);
+    BuildPanel(context, pageContent, piggy, init, wiring);
 }
 
 void AdBoosterPageBody(ScreenBody& b) { BuildAdBoosterPage(b.scene, b.context, PageList(b), b.wiring); }

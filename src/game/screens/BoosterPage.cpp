@@ -16,6 +16,9 @@ void BoosterPageBody(ScreenBody& b) {
     MakeButton(toReducers, {.plate = colors::amber, .label = "Price reducers", .fontSize = 46}, [gui] { gui->ShowReduceShopPage(); });
     engine::GameObject& toAds = Box(b.panel, "AdBoosterButton", down.Next(150).Inset(60, 0, 60, 0));
     MakeButton(toAds, {.plate = colors::green, .label = "Free boosts", .fontSize = 46}, [gui] { gui->ShowAdBoosterPage(); });
+    // Where the diamonds of the top bar's piggy bank go.
+    Label(b.panel, "PiggyHintTxt", down.Next(100).Inset(60, 0, 60, 0), "Your piggy bank collects a diamond with every upgrade. Open it with a free video.",
+          {.size = 34, .color = colors::inkSoft, .wrap = true});
     b.page->items = {toReducers.handle(), toAds.handle()};
     PageList(b, down.Rest().Inset(24, 0, 24, 30));
 }
