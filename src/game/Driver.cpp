@@ -10,6 +10,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Keyboard.h"
 #include "engine/Pointer.h"
 #include "engine/Preferences.h"
 #include "engine/Ui.h"
@@ -313,6 +314,18 @@ public:
         Pointer().Release(to);
     }
 
+    // Down and up at once; what the key acted on is what it pressed, focused or scrolled.
+    void Key(const Args& a) {
+        const auto chord = engine::ParseKeyChord(a[0].text);
+        if (!chord) throw CommandError{"unknown key " + a[0].text + " (SDL's key names: Space, 1, Escape, Tab, Shift+Tab, Return, Up, PageDown)"};
+        auto& keyboard = game_.scene().System<engine::KeyboardInput>();
+        GameObject* acted = keyboard.Press(*chord);
+        const engine::ObjectHandle actedHandle = acted ? acted->handle() : engine::ObjectHandle();
+        GameObject* clicked = keyboard.Release(*chord);
+        if (!clicked) clicked = actedHandle.Get();
+        out_ << (clicked ? clicked->name() : std::string("none")) << "\n";
+    }
+
     void Text(const Args& a) {
         auto* t = Resolve(a[0].text, false).GetComponent<engine::Text>();
         if (!t) throw CommandError{"object " + a[0].text + " has no text"};
@@ -414,6 +427,10 @@ const std::vector<Command>& Commands() {
          {NumberArg("X1", -1e5, 1e5, "canvas units"), NumberArg("Y1", -1e5, 1e5, "canvas units"),
           NumberArg("X2", -1e5, 1e5, "canvas units"), NumberArg("Y2", -1e5, 1e5, "canvas units")},
          "drag in canvas units (1080 × 1920, origin top-left)", &Runner::Drag},
+        {"key", {}, {TextArg("NAME")},
+         "press and release the key SDL calls NAME (`Space`, `1`, `Escape`, `Tab`, `Shift+Tab`, `Return`, `Up`, `PageDown`); "
+         "prints what it pressed, focused or scrolled, or `none`",
+         &Runner::Key},
         {"text", {}, {TextArg("NAME")}, "the label's text", &Runner::Text},
         {"active", {}, {TextArg("NAME")}, "`1` or `0`: active in hierarchy", &Runner::Active},
         {"tree", {}, {Optional(TextArg("NAME"), "every root")},

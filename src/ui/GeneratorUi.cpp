@@ -7,7 +7,9 @@
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "ui/BuyAmountUi.h"
 #include "ui/NumberFormatter.h"
+#include "ui/TimeToAfford.h"
 
 using IdleEngine::Generators::Currency;
 using IdleEngine::Generators::GeneratorCalculationType;
@@ -34,8 +36,24 @@ bool GeneratorUi::Ready() {
     return false;
 }
 
+BuyAmount GeneratorUi::amount() const {
+    const BuyAmountUi* a = buyAmount.Get();
+    return a ? a->amount() : BuyAmount::One;
+}
+
+GeneratorPurchase GeneratorUi::Purchase() const {
+    if (!_gameData || !_generator) return {};
+    return PlanPurchase(*_generator, *_gameData, amount());
+}
+
+bool GeneratorUi::CanBuyChosen() const {
+    if (amount() == BuyAmount::One) return _generator->Owned < _generator->OwnedMax && _generator->CanBuild(*_gameData);
+    return Purchase().affordable;
+}
+
 void GeneratorUi::OnEnable() {
     connections_ += GameManager::OnUpdateUiE.Subscribe(this, &GeneratorUi::ReciveUpdateUiE);
+    connections_ += BuyAmountUi::OnBuyAmountChangedE.Subscribe(this, &GeneratorUi::ReciveUpdateUiE);
     // A page opened again would show the state of its last refresh until the next step.
     if (_gameData && _generator) ReciveUpdateUiE();
 }
@@ -69,7 +87,7 @@ void GeneratorUi::Update(float dt) {
     ButtonSleepTime -= dt;
     if (ButtonSleepTime > 0) return;
     // Not affordable yet: try again next frame, so the purchase follows as soon as it is.
-    if (_generator->Owned < _generator->OwnedMax && _generator->CanBuild(*_gameData)) {
+    if (CanBuyChosen()) {
         ButtonSleepTime = kRepeatDelay;
         OnUpdateClick();
     }
@@ -77,8 +95,21 @@ void GeneratorUi::Update(float dt) {
 
 void GeneratorUi::OnUpdateClick() {
     if (!Ready()) return;
-    _generator->Buy(*_gameData);
-    if (OnBuyGeneratorE.HasSubscribers()) OnBuyGeneratorE.Raise();
+    if (amount() == BuyAmount::One) {
+        _generator->Buy(*_gameData);
+        if (OnBuyGeneratorE.HasSubscribers()) OnBuyGeneratorE.Raise();
+    } else if (const GeneratorPurchase purchase = Purchase(); purchase.affordable) {
+        // Level by level, as that many single taps would: each pays the price the step before
+        // left, and the rates follow every level.
+        for (int i = 0; i < purchase.count; ++i) {
+            _generator->UpdateNextBiuildCosts();
+            _generator->Buy(*_gameData);
+            if (OnBuyGeneratorE.HasSubscribers()) OnBuyGeneratorE.Raise();
+        }
+    } else if (OnBuyGeneratorE.HasSubscribers()) {
+        // Refused as a single unaffordable tap is: nothing bought, the event all the same.
+        OnBuyGeneratorE.Raise();
+    }
     SliderUpdate();
     ButtonsUpdateUi();
     if (feedbacks) {
@@ -114,11 +145,17 @@ void GeneratorUi::ButtonsUpdateUi() {
     Show(buttonPanel, !locked && !atMax);
     Show(maxTextPanel, atMax);
 
-    const std::string price = NumberFormatter::IdleNumbers(gen.UpdateNextBiuildCosts());
+    // The next level's price is stored for CanBuild and Buy whatever the amount shown.
+    const double next = gen.UpdateNextBiuildCosts();
+    const BuyAmount chosen = amount();
+    GeneratorPurchase purchase{atMax ? 0 : 1, next, gen.CanBuild(g)};
+    if (chosen != BuyAmount::One) purchase = Purchase();
+    const std::string price = NumberFormatter::IdleNumbers(chosen == BuyAmount::One ? next : purchase.price);
     if (engine::Text* t = NextPrice.Get()) t->text = price;
     if (engine::Text* t = NextPriceD.Get()) t->text = price;
 
-    const bool buyable = gen.CanBuild(g) && !locked;
+    const bool buyable = purchase.affordable && !locked;
+    WriteCaptions(purchase, buyable);
     if (engine::Button* b = UpdateButton.Get()) b->interactable = buyable;
     if (engine::Button* b = UpdateButtonD.Get()) b->interactable = buyable;
     if (engine::Image* i = UpdateButtonImage.Get()) i->color = buyable ? ButtonTints::kNormal : ButtonTints::kDimmed;
@@ -134,6 +171,30 @@ void GeneratorUi::ButtonsUpdateUi() {
         t->text = "( + " + std::to_string(bonus) +
                   (gen.generatorCalculationType == GeneratorCalculationType::Multiplication ? " % )" : " )");
     }
+}
+
+void GeneratorUi::WriteCaptions(const GeneratorPurchase& purchase, bool buyable) {
+    if (!BuyLabel.Get() && !BuyLabelD.Get()) return;
+    const engine::Localization* loc = scene().platform().localization;
+    auto term = [loc](const char* t) { return loc ? loc->Translate(t) : std::string(t); };
+    std::string caption;
+    const std::string times = "\u00d7" + std::to_string(purchase.count);
+    if (buyable) {
+        caption = term("gen_buy");
+        if (amount() != BuyAmount::One) caption += " " + times;
+    } else {
+        // Only money comes in at a rate; a diamond price waits for no clock.
+        const GameData& g = *_gameData;
+        const bool gold = _generator->currency == Currency::Gold;
+        const double have = gold ? g.Money : _generator->currency == Currency::Diamond ? g.Diamonds : 0;
+        const double perSecond = gold ? g.MoneyRatePerMinute / 60 : 0;
+        caption = TimeToAffordText(TimeToAfford(purchase.price, have, perSecond), loc);
+        // Money enough but not yet spendable (a tier still locked): nothing to wait for.
+        if (caption.empty()) caption = term("gen_buy");
+        if (amount() != BuyAmount::One) caption = times + " " + caption;
+    }
+    if (engine::Text* t = BuyLabel.Get()) t->text = caption;
+    if (engine::Text* t = BuyLabelD.Get()) t->text = caption;
 }
 
 void GeneratorUi::ReciveUpdateUiE() {

@@ -10,6 +10,7 @@
 #include "engine/Feedback.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "ui/BuyAmount.h"
 #include "ui/ButtonTints.h"
 
 namespace engine {
@@ -22,6 +23,7 @@ namespace IdleEngine::Generators {
 class Generator;
 }
 class GameData;
+class BuyAmountUi;
 
 class GeneratorUi : public engine::Component {
 public:
@@ -54,6 +56,12 @@ public:
     engine::Ref<engine::Slider> SliderUpdater;
     engine::Ref<engine::Text> SliderUpdaterText;
     std::optional<engine::FeedbackEffect> feedbacks;
+    // The captions over the prices: "Buy" (with the amount when it is more than one), or how
+    // long the current money rate takes to pay while the button is dimmed.
+    engine::Ref<engine::Text> BuyLabel;
+    engine::Ref<engine::Text> BuyLabelD;
+    // The page's amount switch; without one every tap buys a single level.
+    engine::Ref<BuyAmountUi> buyAmount;
 
     void OnUpdateClick();
     void OnButtonHold();
@@ -63,6 +71,9 @@ public:
     void ReciveUpdateUiE();
 
     bool isButtonDown() const { return buttonDown; }
+    BuyAmount amount() const;
+    // What a tap buys now: the chosen amount, priced level by level.
+    GeneratorPurchase Purchase() const;
     static engine::Color DimmedColor() { return ButtonTints::kDimmed; }
     static engine::Color NormalColor() { return ButtonTints::kNormal; }
 
@@ -73,6 +84,8 @@ public:
 
 private:
     bool Ready();
+    bool CanBuyChosen() const;
+    void WriteCaptions(const GeneratorPurchase& purchase, bool buyable);
 
     engine::ConnectionList connections_;  // held while enabled
     bool buttonDown = false;

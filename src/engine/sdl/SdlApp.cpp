@@ -4,8 +4,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "engine/Feedback.h"
+#include "engine/Keyboard.h"
 #include "engine/Log.h"
 #include "engine/Pointer.h"
 #include "engine/sdl/Audio.h"
@@ -50,7 +52,8 @@ bool PushWindowEvent(Uint8 which) {
 // One window's loop state; lives for the duration of RunWindow.
 class App {
 public:
-    App(Scene& scene, const WindowOptions& o) : scene_(scene), o_(o), pointer_(scene.System<PointerInput>()) {}
+    App(Scene& scene, const WindowOptions& o)
+        : scene_(scene), o_(o), pointer_(scene.System<PointerInput>()), keyboard_(scene.System<KeyboardInput>()) {}
 
     ~App() {
         g_windowId = 0;
@@ -162,6 +165,8 @@ private:
     void SetActive(bool wasActive) {
         const bool active = Active();
         if (active == wasActive) return;
+        // The releases of keys held while the window goes are never sent.
+        if (!active) keyboard_.Cancel();
         if (o_.stats) o_.stats->focused = active;
         if (audio_) audio_->SetPaused(!active);
         if (o_.focus) o_.focus(active);
@@ -196,7 +201,12 @@ private:
                 } else if (e.key.keysym.sym == SDLK_m && audio_) {
                     audio_->SetMuted(!audio_->muted());
                     Log::Infof("sound {}", audio_->muted() ? "muted" : "on");
+                } else if (auto chord = Chord(e)) {
+                    keyboard_.Press(*chord);
                 }
+                break;
+            case SDL_KEYUP:
+                if (auto chord = Chord(e)) keyboard_.Release(*chord);
                 break;
             // Touch arrives twice, as fingers and as a synthetic mouse: the fingers are used.
             case SDL_MOUSEBUTTONDOWN:
@@ -238,6 +248,13 @@ private:
         }
     }
 
+    // The game's keys by SDL's names, so the driver's `key` and the window agree.
+    static std::optional<KeyChord> Chord(const SDL_Event& e) {
+        auto chord = ParseKeyChord(SDL_GetKeyName(e.key.keysym.sym));
+        if (chord) chord->shift = (e.key.keysym.mod & KMOD_SHIFT) != 0;
+        return chord;
+    }
+
     float FingerX(const SDL_Event& e) const {
         int w = 0, h = 0;
         SDL_GetWindowSize(window_, &w, &h);
@@ -266,6 +283,7 @@ private:
     Scene& scene_;
     const WindowOptions& o_;
     PointerInput& pointer_;
+    KeyboardInput& keyboard_;
     bool video_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* sdlRenderer_ = nullptr;

@@ -6,10 +6,12 @@
 #include "core/Generator.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
+#include "game/KeyBindings.h"
 #include "game/screens/Bodies.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"
 #include "ui/BegrenzerGeneratorUi.h"
+#include "ui/BuyAmountUi.h"
 #include "ui/GeneratorUi.h"
 #include "ui/SummeryUi.h"
 #include "ui/Tier.h"
@@ -49,13 +51,14 @@ float ListWidth(const GameObject& list) {
 // currency's coin.
 Button& BuyButton(Binder<GeneratorUi>& bind, GameObject& buttons, const std::string& name, Ref<Button>& button,
                   const std::string& plateName, Ref<Image>& plate, const std::string& sprite, const std::string& priceName,
-                  Ref<Text>& price, const std::string& coin) {
+                  Ref<Text>& price, const std::string& coin, Ref<Text>& caption) {
     const Area all = Inside(buttons);
     Button& b = bind.Bind(button, buttons, name, all, {});
     GameObject& o = b.gameObject();
     bind.Bind(plate, o, plateName, all, {.sprite = sprite, .catches = true, .keepAspect = false});
     Stack down(all.Inset(0, 14, 0, 0));
-    Label(o, "BuyLabel", down.Next(40), "gen_buy", {.size = 32, .color = colors::white, .bold = true, .fit = true});
+    // Also where the wait shows while the price is out of reach ("in 2 m 15 s").
+    bind.Bind(caption, o, "BuyLabel", down.Next(40).Inset(12, 0, 12, 0), "gen_buy", {.size = 32, .color = colors::white, .bold = true, .fit = true});
     // Room for ten characters of price ("888.888 Qa") at the price's size.
     Row across(down.Skip(6).Next(64).Inset(16, 0, 8, 0), 2);
     Icon(o, "Coin", coin, across.Next(46).Inset(0, 10, 0, 8));
@@ -111,9 +114,9 @@ void GeneratorPanel(Scene& scene, GameContext& context, GameObject& list, Genera
 
     GameObject& buttons = bind.Bind(ui.buttonPanel, root, "buttonPanel", buy);
     BuyButton(bind, buttons, "UpdateButton", ui.UpdateButton, "UpdateButtonImage", ui.UpdateButtonImage, "dev_button_gold", "NextPrice",
-              ui.NextPrice, "dev_coin");
+              ui.NextPrice, "dev_coin", ui.BuyLabel);
     BuyButton(bind, buttons, "UpdateButtonD", ui.UpdateButtonD, "UpdateButtonImageD", ui.UpdateButtonImageD, "dev_button_diamond",
-              "NextPriceD", ui.NextPriceD, "dev_diamond");
+              "NextPriceD", ui.NextPriceD, "dev_diamond", ui.BuyLabelD);
     // The unused currency's button stays hidden from the start; the panel decides on its first frame.
     (gen.currency == Currency::Gold ? ui.UpdateButtonD : ui.UpdateButton)->gameObject().SetActive(false);
 
@@ -218,7 +221,41 @@ void BuildDevelopmentPage(engine::Scene& scene, GameContext& context, engine::Ga
     }
 }
 
-void DevelopmentPageBody(ScreenBody& b) { BuildDevelopmentPage(b.scene, b.context, PageList(b), b.wiring); }
+// The ×1 / ×10 / Max switch across the top of the page, right-aligned beside its caption.
+BuyAmountUi& BuyAmountSwitch(GameObject& panel, const Area& at) {
+    GameObject& root = Box(panel, "BuyAmountUi", at);
+    auto& picker = root.AddComponent<BuyAmountUi>();
+    picker.chosenColor = colors::amber;
+    picker.otherColor = colors::inkSoft;
+    const Area inside = Inside(root);
+    Row across(inside, 16);
+    const char* labels[] = {"\u00d71", "\u00d710", "Max"};
+    const char* names[] = {"BuyOne", "BuyTen", "BuyMax"};
+    const BuyAmount amounts[] = {BuyAmount::One, BuyAmount::Ten, BuyAmount::Max};
+    Area cells[3];
+    for (int i = 2; i >= 0; --i) cells[i] = across.Last(150);
+    Label(root, "Caption", across.Rest(), "Buy amount", {.size = 36, .color = colors::inkSoft, .align = TextAlign::Right, .bold = true, .fit = true});
+    for (int i = 0; i < 3; ++i) {
+        GameObject& b = Box(root, names[i], cells[i]);
+        BuyAmountUi* p = &picker;
+        const BuyAmount amount = amounts[i];
+        picker.buttons[i] = &MakeButton(b, {.plate = colors::inkSoft, .maxRadius = 30}, [p, amount] { p->Choose(amount); });
+        picker.plates[i] = b.GetComponent<Image>();
+        Label(b, "Label", Inside(b), labels[i], {.size = 40, .color = colors::white, .bold = true, .fit = true, .term = i == 2});
+    }
+    return picker;
+}
+
+void DevelopmentPageBody(ScreenBody& b) {
+    Stack down(b.area.Inset(24, 0, 24, 30), 10);
+    BuyAmountUi& picker = BuyAmountSwitch(b.panel, down.Next(100));
+    GameObject& list = PageList(b, down.Rest());
+    BuildDevelopmentPage(b.scene, b.context, list, b.wiring);
+    for (GeneratorUi* ui : list.GetComponentsInChildren<GeneratorUi>(true)) ui->buyAmount = &picker;
+    // The keys reach every screen, but the canvas assembly has no step of its own for them yet:
+    // the first page built puts them on the canvas.
+    BuildKeyBindings(b);
+}
 
 engine::GameObject& BuildBegrenzerGeneratorPanel(engine::Scene& scene, GameContext& context, engine::GameObject& parent,
                                                  IdleEngine::Generators::Generator& generator, const std::string& name) {
