@@ -41,6 +41,7 @@ void BuildCanvas(engine::Scene& scene, GameContext& context, engine::GameObject&
     BuildBottomMenu(kit);
     BuildTopBar(kit);
     BuildSaveNotice(kit);
+    BuildToasts(kit);
     BuildScreens(kit, ScreenKind::PopUp);
 
     // The clock reports offline gains to the controller.

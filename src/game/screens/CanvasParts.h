@@ -25,4 +25,8 @@ void BuildBottomMenu(const CanvasKit& kit);
 // "SaveNotice": the banner under the top bar telling the player what became of their save.
 void BuildSaveNotice(const CanvasKit& kit);
 
+// "Toasts": the alerts stacked above the production button, with the rules, watchers and bonus
+// timer that post them; over the pages and bars, under the popups.
+void BuildToasts(const CanvasKit& kit);
+
 }  // namespace game
