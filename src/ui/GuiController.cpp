@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
+#include "ui/BeeHousePage.h"
 #include "ui/BeeStockBuyPopUp.h"
 #include "ui/BuyHoneyPumpPopUp.h"
 #include "ui/HoneyPumoPage.h"
@@ -102,6 +103,7 @@ void GuiController::Awake() {
 
 void GuiController::DeselectAllPannels() {
     for (auto h : PannelListe) SetActive(h, false);
+    SetActive(beeHousePage, false);
 }
 
 void GuiController::DeselectAllModals() {
@@ -117,6 +119,15 @@ void GuiController::ShowPage(Page page) {
     if (e == std::end(kPages)) return;
     engine::GameObject* o = Activate(this->*e->slot.root, e->slot.name);
     if (o && e->opened) e->opened(*o, e->slot.name);
+}
+
+void GuiController::ShowBeeHousePage() {
+    DeselectAllPannels();
+    DeselectAllModals();
+    if (engine::Feedback* fb = scene().platform().feedback; fb && feedbackPageOpen) fb->Play(*feedbackPageOpen);
+    if (engine::GameObject* o = Activate(beeHousePage, "beeHousePage")) {
+        if (auto* page = ComponentOn<BeeHousePage>(*o, "beeHousePage")) page->Init();
+    }
 }
 
 template <class T>

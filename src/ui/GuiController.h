@@ -35,6 +35,8 @@ public:
     engine::ObjectHandle rewardDiamondBonusPopUp;
     engine::ObjectHandle honeyProductUpgradePopUp;
     engine::ObjectHandle prestigeUpgradePopUp;
+    // The bee-house page: opened by its own operation, closed with the pages.
+    engine::ObjectHandle beeHousePage;
     std::vector<engine::ObjectHandle> PannelListe;
     std::vector<engine::ObjectHandle> ModalListe;
 
@@ -52,6 +54,8 @@ public:
     void ShowAdBoosterPage() { ShowPage(Page::AdBooster); }
     void ShowSettingsPage() { ShowPage(Page::Settings); }
     void ShowSiloPage() { ShowPage(Page::Silo); }
+    // Every bee stock slot with the way to a bigger stock; a page like the others.
+    void ShowBeeHousePage();
 
     // Reward-type popups appear alone over the world.
     void ShowOflineProgressionPopUp(double Money, double Employee) override;

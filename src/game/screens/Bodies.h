@@ -12,12 +12,14 @@ void BoosterPageBody(ScreenBody& b);
 void ReducerShopPageBody(ScreenBody& b);
 void AdBoosterPageBody(ScreenBody& b);
 void HoneyPumpPageBody(ScreenBody& b);
+void BeeHousePageBody(ScreenBody& b);
 void ProductPageBody(ScreenBody& b);
 void PrestigePageBody(ScreenBody& b);
 void SettingsPageBody(ScreenBody& b);
 void SiloPageBody(ScreenBody& b);
 
 // Popups.
+void SettingsScreenBody(ScreenBody& b);
 void OfflinePopUpBody(ScreenBody& b);
 void RewardPopUpBody(ScreenBody& b);
 void RewardDiamondPopUpBody(ScreenBody& b);

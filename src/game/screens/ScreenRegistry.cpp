@@ -48,6 +48,14 @@ const ScreenEntry kScreens[] = {
      .open = [](G& g) { g.ShowHoneyPumpPanel(); },
      .slot = &G::HoneyPumpPage,
      .menu = {"HoneyPumpButton", "Pumps", "ui_pump"}},
+    // Beside the pumps: the other half of what the farm can hold. Its field is closed with the
+    // pages, but it is not one of the controller's page values.
+    {.name = "BeeHousePage",
+     .title = "Bee Stocks",
+     .hint = "Every slot holds one stock. Bigger stocks house more bees.",
+     .body = BeeHousePageBody,
+     .open = [](G& g) { g.ShowBeeHousePage(); },
+     .menu = {"BeeHouseButton", "Stocks", "ui_hive"}},
     {.name = "ProductPage",
      .title = "Honey Products",
      .hint = "Finer honey sells for more. Switching starts a new run.",
@@ -75,13 +83,20 @@ const ScreenEntry kScreens[] = {
      .slot = &G::SiloPage},
 
     // Popups, above everything.
+    // The player's settings, over the statistics page, whose button opens it; first of the
+    // popups, so a report that arrives while it is open shows above it.
+    {.name = "SettingsScreen",
+     .kind = ScreenKind::PopUp,
+     .title = "Settings",
+     .body = SettingsScreenBody,
+     .size = {960, 1400}},
     {.name = "OfflinePopUp",
      .kind = ScreenKind::PopUp,
      .title = "Welcome back!",
      .body = OfflinePopUpBody,
      .open = [](G& g) { g.ShowOflineProgressionPopUp(0, 0); },
      .slot = &G::offlinePopUp,
-     .size = {900, 1020},
+     .size = {900, 1240},
      // It closes by collecting, which pays the offline money once more.
      .closeButton = false},
     {.name = "RewardPopUp",
@@ -105,9 +120,10 @@ const ScreenEntry kScreens[] = {
      .open = [](G& g) { g.ShowRewardDiamondBonusPopUp(0); },
      .slot = &G::rewardDiamondBonusPopUp,
      .size = kNoticePanel},
-    {.name = "BeeStockBuyPopUp",
+    // Named as the offer rows look it up to close it after a purchase.
+    {.name = "Buy_BeeStock_PopUp",
      .kind = ScreenKind::PopUp,
-     .title = "Bee Stocks",
+     .title = "Bigger Stocks",
      .body = BeeStockBuyPopUpBody,
      .open = [](G& g) { g.ShowBuyBeeStockPopUp(1); },
      .slot = &G::buyBeeStockPopUp,
