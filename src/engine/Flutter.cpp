@@ -33,7 +33,7 @@ void Flutter::Update(float dt) {
     beat_ = std::fmod(beat_ + dt * beatsPerSecond, 1.f);
     const float fold = beatDepth * (0.5f - 0.5f * std::cos(kTwoPi * beat_));
     w->transform.localScale.x = 1 - fold;
-    if (now.x != before.x) {
+    if (faceDrift && now.x != before.x) {
         if (auto* sr = w->GetComponent<SpriteRenderer>()) sr->flipX = now.x < before.x;
     }
 }

@@ -1,5 +1,6 @@
 // The idle life of a small flier: it drifts on a slow figure of eight around where it started,
-// faces the way it drifts and beats its wings by folding the x scale of its picture.
+// faces the way it drifts and beats its wings by folding the x scale of its picture. A quick,
+// small figure without a beat makes a flier wobble along its way.
 //
 // The drift moves the object itself (its colliders go with it); the beat folds only `wings`
 // (a child holding the sprite, or the object when none is set), so a tap target keeps its size.
@@ -18,6 +19,7 @@ public:
     float beatsPerSecond = 3;
     float beatDepth = 0.6f;     // share of the width folded away at the deepest beat
     float phaseSeconds = 0;     // where on the figure it begins
+    bool faceDrift = true;      // mirror the wings' sprite to face the way it drifts
     ObjectHandle wings;
 
     void Start() override;

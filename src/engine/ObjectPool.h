@@ -20,7 +20,8 @@ public:
     GameObject& Take();
     // Only objects this pool handed out; returning one twice does nothing.
     void Return(GameObject& object);
-    // Makes objects up front so that the first swarm allocates nothing either.
+    // Makes objects up front, resting, so that the first swarm makes none. Each still wakes
+    // (Awake) on its first Take: a template that adds everything itself leaves Awake nothing to add.
     void Prewarm(size_t count);
 
     size_t made() const { return made_; }
