@@ -1,6 +1,10 @@
-// The assembled farm: a new game after ten seconds of play, the drawing of slots and stocks,
-// and a clean tear-down.
+// The assembled farm: a new game after ten seconds of play, the drawing of slots and stocks the
+// same for a new game as for its save reloaded, the buildings that open their screens, the life
+// that moves on it, and a clean tear-down.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
 
 #include "persistence/SaveFileManager.h"
 
@@ -12,7 +16,14 @@
 #include "game/FarmScene.h"
 #include "game/GameContext.h"
 #include "game/StateAccess.h"
+#include "engine/Pointer.h"
+#include "ui/BeeStockPanelUi.h"
+#include "ui/GeneratorUi.h"
+#include "ui/GuiController.h"
 #include "ui/HoneyPumpPanelUi.h"
+#include "ui/PrestigePanelUi.h"
+#include "ui/ProduceButtonUi.h"
+#include "ui/SpeeCarBoosterPanelUi.h"
 
 namespace {
 
@@ -73,9 +84,11 @@ TEST_F(Farm, SlotsPumpsStocksAndPipesAreDrawn) {
     };
     const engine::GameObject* pumps = scene->Find("Honeypumps");
     ASSERT_NE(pumps, nullptr);
-    // The pump calculator drew one slot before the rate calculation added three more.
+    // Every slot the rate calculation's first pass added has its base from the first frame.
     EXPECT_EQ(childNames(pumps->FindChild("PumpPos0")), "PumpSlotBase,Pump1");
-    EXPECT_EQ(childNames(pumps->FindChild("PumpPos1")), "");
+    EXPECT_EQ(childNames(pumps->FindChild("PumpPos1")), "PumpSlotBase");
+    EXPECT_EQ(childNames(pumps->FindChild("PumpPos3")), "PumpSlotBase");
+    EXPECT_EQ(childNames(pumps->FindChild("PumpPos4")), "");
     EXPECT_EQ(childNames(scene->Find("pos1")), "Beestock1");
     EXPECT_EQ(childNames(scene->Find("pos2")), "Beestock0");
     EXPECT_TRUE(scene->Find("rohr1") != nullptr);
@@ -91,4 +104,119 @@ TEST_F(Farm, SlotsPumpsStocksAndPipesAreDrawn) {
     EXPECT_EQ(childNames(pumps->FindChild("PumpPos1")), "PumpSlotBase");
     EXPECT_EQ(childNames(pumps->FindChild("PumpPos2")), "PumpSlotBase,Pump3");
     EXPECT_EQ(c.gameData.MaxProduceHoneyPerMinute, 800 + 3500);
+}
+
+namespace {
+
+// What the farm draws at its pump positions and stock pedestals, one entry per position.
+std::string Drawing(engine::Scene& scene) {
+    std::string out;
+    auto add = [&out](const engine::GameObject* o) {
+        out += o->name() + ":";
+        for (auto& ch : o->children()) {
+            if (!ch->destroying()) out += ch->name() + ",";
+        }
+        out += " ";
+    };
+    const engine::GameObject* pumps = scene.Find("Honeypumps");
+    for (auto& pos : pumps->children()) add(pos.get());
+    for (const char* p : {"pos1", "pos2", "pos3", "pos4"}) add(scene.Find(p));
+    return out;
+}
+
+engine::Vec2 OnScreen(const engine::GameObject& o) { return engine::Camera::main()->WorldToScreen(engine::WorldPosition(o)); }
+
+}  // namespace
+
+TEST_F(Farm, ANewGameShowsTheFarmItsSaveShowsWhenReloaded) {
+    Play(1.0 / 60);
+    const std::string fresh = Drawing(*scene);
+    EXPECT_NE(fresh.find("PumpPos3:PumpSlotBase, "), std::string::npos) << fresh;
+    EXPECT_NE(fresh.find("pos4:Beestock0, "), std::string::npos) << fresh;
+    Play(6);  // saved within five seconds
+    scene->ApplicationQuit();
+    scene.reset();
+
+    c.Init(game::Content(c.content));  // a new launch: the records as authored, then the save
+    scene = std::make_unique<engine::Scene>();
+    game::BuildFarmScene(*scene, c);
+    scene->Begin();
+    Play(1.0 / 60);
+    EXPECT_EQ(Drawing(*scene), fresh);
+}
+
+TEST_F(Farm, TheDrawingFollowsAPumpSlotUpgradeAndAPrestige) {
+    Play(1.0 / 60);
+    std::string error;
+    ASSERT_TRUE(game::SetField(c, "Generators.ExtraPumpSlot.Owned", "1", error)) << error;
+    GeneratorUi::OnBuyGeneratorE.Raise();
+    EXPECT_EQ(scene->Find("PumpPos4")->childCount(), 1u);  // the new slot's base, at once
+
+    // A prestige empties the slots the player filled; the farm shows it within a tick.
+    ASSERT_TRUE(game::SetField(c, "HoneypumpData.SlottListe.2.honeyPumpId", "3", error)) << error;
+    ASSERT_TRUE(game::SetField(c, "BeestockData.idInBeestock3", "2", error)) << error;
+    HoneyPumpPanelUi::OnUpdateHoneypumpE.Raise();
+    BeeStockPanelUi::OnBuyBeestockUiE.Raise();
+    ASSERT_NE(scene->Find("Pump3"), nullptr);
+    PrestigePanelUi::OnUpgradePrestigeE.Raise();
+    Play(1.1);
+    EXPECT_EQ(scene->Find("Pump3"), nullptr);
+    EXPECT_EQ(scene->Find("pos3")->child(0).name(), "Beestock0");
+    EXPECT_EQ(scene->Find("PumpPos4")->childCount(), 0u);
+}
+
+TEST_F(Farm, TappingABuildingOpensItsScreenAndADragOpensNothing) {
+    Play(1.0 / 60);
+    auto& pointer = scene->System<engine::PointerInput>();
+    GuiController* gui = GuiController::Find(*scene);
+    ASSERT_NE(gui, nullptr);
+    struct Case {
+        const char* building;
+        engine::ObjectHandle GuiController::*screen;
+    };
+    const Case cases[] = {
+        {"Honeypumps/PumpPos1/PumpSlotBase", &GuiController::buyHoneyPumpPopUp},
+        {"pos2", &GuiController::buyBeeStockPopUp},
+        {"HoneySilo", &GuiController::SiloPage},
+    };
+    for (const Case& c : cases) {
+        engine::GameObject* building = scene->Find("World")->FindChild(c.building);
+        if (!building) building = scene->Find(c.building);
+        ASSERT_NE(building, nullptr) << c.building;
+        const engine::Vec2 at = OnScreen(*building);
+        // A pan that ends over a building.
+        pointer.Press(at + engine::Vec2{120, 0});
+        pointer.Move(at + engine::Vec2{60, 0});
+        pointer.Release(at);
+        EXPECT_FALSE((gui->*c.screen)->activeSelf()) << c.building << " opened at the end of a drag";
+        engine::Camera::main()->position = {};
+        pointer.Press(at);
+        EXPECT_EQ(pointer.Release(at), building) << c.building;
+        EXPECT_TRUE((gui->*c.screen)->activeSelf()) << c.building;
+        gui->DeselectAllPannels();
+        gui->DeselectAllModals();
+    }
+}
+
+TEST_F(Farm, TheFarmComesAliveAndDrawsOnlyPicturesTheContentHas) {
+    c.gameData.MoneyRatePerMinute = 0;
+    Play(1.0 / 60);
+    c.gameData.producedBees = 10;  // enough for the speed cars
+    ProduceButtonUi::OnProduceButtonClickE.Raise();
+    SpeeCarBoosterPanelUi::OnBuyedSpeedCarBonusE.Raise(2);
+    const engine::Vec2 truckAt = engine::WorldPosition(*scene->Find("HoneyTruck"));
+    Play(0.3);
+    EXPECT_NE(scene->Find("Bee"), nullptr);
+    Play(12);
+    EXPECT_NE(scene->Find("Butterfly"), nullptr);
+    EXPECT_NE(scene->Find("HoneyBarrel"), nullptr);
+    EXPECT_NE(scene->Find("SpeedCar"), nullptr);
+    EXPECT_NE(engine::WorldPosition(*scene->Find("HoneyTruck")), truckAt);
+
+    // Every sprite in the world, resting bees included, is a picture in the content folder.
+    const auto sprites = game::DefaultContentFile().parent_path() / "sprites";
+    for (auto* sr : scene->Find("World")->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (sr->sprite.empty()) continue;
+        EXPECT_TRUE(std::filesystem::is_regular_file(sprites / (sr->sprite + ".svg"))) << sr->gameObject().Path() << ": " << sr->sprite;
+    }
 }
