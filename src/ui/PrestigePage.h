@@ -1,11 +1,39 @@
-// PrestigePage: the prestige page; lists the prestige ladder, rebuilt on every Init.
-// A shell until its own panel is built: the screen controller already calls its Init.
+// PrestigePage: the prestige page; one PrestigePanelUi row per level, rebuilt on every Init,
+// under a line with the money made with the product in production, which gates them.
 #pragma once
 
+#include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+
+namespace engine {
+class Text;
+}
+class GameData;
+class PrestigeData;
 
 class PrestigePage : public engine::Component {
 public:
+    static constexpr float kListTop = 60;   // the list's height before its first row
+    static constexpr float kRowStep = 280;  // a row and the gap under it
+
+    PrestigePage() = default;
+    PrestigePage(GameData& gameData, PrestigeData& data) : _gameData(&gameData), prestigeData(&data) {}
+
+    GameData* _gameData = nullptr;
+    PrestigeData* prestigeData = nullptr;
+    // Builds one row under the list and returns it; the row carries a PrestigePanelUi.
+    engine::Template prestigeRow;
+    engine::ObjectHandle content;
+    engine::Ref<engine::Text> lbl_Earned;
+
     // Virtual so that tests can watch when the screen controller calls it.
-    virtual void Init() {}
+    virtual void Init();
+    void ShowEarned();
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::ConnectionList connections_;  // held while enabled
 };

@@ -1,12 +1,58 @@
-// PrestigePanelUi: a prestige row; raises its event after the player moved up a level.
-// Only its static event lives here so far; the component itself comes with its panel.
+// PrestigePanelUi: one row of the prestige page: a bee breed behind the player (a tick), the
+// current one (a label), within reach (a button) or out of reach (a cover instead of the
+// button). Picking it raises OnUpgradePrestigeE, on which the game restarts at the new level.
 #pragma once
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "production/PrestigeLevel.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+class GameData;
+class PrestigeData;
 
 class PrestigePanelUi : public engine::Component {
 public:
     using UpgradePrestige = void();
     static inline engine::Event<> OnUpgradePrestigeE{"PrestigePanelUi.OnUpgradePrestigeE"};
+
+    PrestigePanelUi() = default;
+    PrestigePanelUi(GameData& gameData, PrestigeData& prestigeData) : _gameData(&gameData), _prestigeData(&prestigeData) {}
+
+    GameData* _gameData = nullptr;
+    PrestigeData* _prestigeData = nullptr;
+    engine::Ref<engine::Text> lbl_Title;
+    engine::Ref<engine::Text> lbl_RewardPreis;
+    engine::Ref<engine::Text> lbl_PreisToUpgrade;
+    engine::Ref<engine::Text> lbl_overlayBeeName;
+    // The bonus and the price again, on the cover, which hides the row's own.
+    engine::Ref<engine::Text> lbl_overlayBonus;
+    engine::Ref<engine::Text> lbl_overlayPreis;
+    engine::Ref<engine::Image> image;
+    engine::Ref<engine::Button> button;
+    engine::ObjectHandle BgOverlay;
+    engine::ObjectHandle okImage;
+    engine::ObjectHandle lbl_Current;
+    // Shown on the last level of the ladder: no nobler bee follows it.
+    engine::ObjectHandle lbl_Last;
+    // Made under "POPUPS" after an upgrade; none plays nothing.
+    engine::Template prestigeUpgradeAnimation;
+
+    void Init(const PrestigeLevel& level);
+    void UpdateButton();
+    void Button_Click();
+
+    const PrestigeLevel& level() const { return prestigeLevel; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    engine::ConnectionList connections_;  // held while enabled
+    PrestigeLevel prestigeLevel;
 };

@@ -1,0 +1,96 @@
+#include "ui/PrestigePanelUi.h"
+
+#include <string>
+
+#include "core/GameData.h"
+#include "core/GameManager.h"
+#include "engine/Localization.h"
+#include "engine/Log.h"
+#include "engine/Ui.h"
+#include "production/PrestigeData.h"
+#include "ui/NumberFormatter.h"
+#include "ui/PrestigePage.h"
+#include "ui/ProductPanelUi.h"
+
+namespace {
+
+void Show(engine::ObjectHandle h, bool show) {
+    if (engine::GameObject* o = h.Get()) o->SetActive(show);
+}
+
+template <class T>
+void Show(const engine::Ref<T>& r, bool show) {
+    if (T* c = r.Get()) c->gameObject().SetActive(show);
+}
+
+}  // namespace
+
+void PrestigePanelUi::OnEnable() { connections_ += GameManager::OnUpdateUiE.Subscribe(this, &PrestigePanelUi::UpdateButton); }
+
+void PrestigePanelUi::OnDisable() { connections_.Clear(); }
+
+void PrestigePanelUi::Init(const PrestigeLevel& level) {
+    prestigeLevel = level;
+    // Only the six bees of the translation table have names; any other keeps the template's.
+    if (level.id >= 0 && level.id <= 5) {
+        const std::string term = "prestigeBee" + std::to_string(level.id);
+        const engine::Localization* loc = scene().platform().localization;
+        if (engine::Text* t = lbl_Title.Get()) t->text = loc ? loc->Translate(term) : term;
+    }
+    if (engine::Text* o = lbl_overlayBeeName.Get()) o->text = lbl_Title ? lbl_Title->text : std::string();
+    const std::string bonus = "Goldbonus: x" + PlainNumber(level.prestigeFaktor);
+    if (engine::Text* t = lbl_RewardPreis.Get()) t->text = bonus;
+    if (engine::Text* t = lbl_overlayBonus.Get()) t->text = bonus;
+    const std::string price = NumberFormatter::IdleNumbers(level.preisToUpgrade);
+    if (engine::Text* t = lbl_PreisToUpgrade.Get()) t->text = price;
+    if (engine::Text* t = lbl_overlayPreis.Get()) t->text = price;
+    if (engine::Image* i = image.Get()) i->sprite = level.sprite;
+    Show(lbl_Last, _prestigeData && !_prestigeData->FindLevel(level.id + 1));
+    UpdateButton();
+}
+
+void PrestigePanelUi::UpdateButton() {
+    if (!_gameData || !_prestigeData) return;
+    Show(button, false);
+    Show(okImage, false);
+    Show(BgOverlay, false);
+    Show(lbl_Current, false);
+    const int current = _prestigeData->prestigeIdInSlott;
+    if (prestigeLevel.id < current) {
+        Show(okImage, true);
+    } else if (prestigeLevel.id == current) {
+        Show(lbl_Current, true);
+    } else if (prestigeLevel.preisToUpgrade <= _gameData->ProducedMoneyPerProduct) {
+        Show(button, true);
+    } else {
+        Show(BgOverlay, true);
+    }
+}
+
+void PrestigePanelUi::Button_Click() {
+    if (!_gameData || !_prestigeData) {
+        engine::Log::Warn("PrestigePanelUi: no game records; nothing changed");
+        return;
+    }
+    // UpgradeSlott charges nothing, so the price is the only gate: a tap that lands before the
+    // cover has followed the money must not restart the game.
+    if (prestigeLevel.id <= _prestigeData->prestigeIdInSlott || _gameData->ProducedMoneyPerProduct < prestigeLevel.preisToUpgrade) {
+        engine::Log::Infof("PrestigePanelUi: level {} is not on offer now; nothing changed", prestigeLevel.id);
+        UpdateButton();
+        return;
+    }
+    _prestigeData->UpgradeSlott(prestigeLevel, *_gameData);
+    if (OnUpgradePrestigeE.HasSubscribers()) OnUpgradePrestigeE.Raise();
+
+    if (prestigeUpgradeAnimation) {
+        engine::GameObject* layer = scene().Find("POPUPS");
+        if (!layer) {
+            engine::Log::Warn("PrestigePanelUi: no \"POPUPS\" object; the animation plays on the canvas");
+            layer = scene().Find("Canvas");
+        }
+        if (layer) scene().Instantiate(prestigeUpgradeAnimation, *layer);
+    }
+    // The page that holds the row; the scene names it "PrestigePage".
+    PrestigePage* page = gameObject().GetComponentInParent<PrestigePage>();
+    if (engine::GameObject* o = page ? &page->gameObject() : scene().Find("PrestigePage")) o->SetActive(false);
+}
