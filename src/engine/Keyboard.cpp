@@ -54,6 +54,14 @@ bool Under(const GameObject& o, const GameObject& scope) {
 
 Vec2 Centre(const Rect& r) { return {r.x + r.w / 2, r.y + r.h / 2}; }
 
+// The scroll view a button lies in, if any.
+const ScrollView* ListOf(const Button& b) {
+    for (const GameObject* at = b.gameObject().parent(); at; at = at->parent()) {
+        if (auto* v = at->GetComponent<ScrollView>(); v && v->enabled()) return v;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::optional<KeyChord> ParseKeyChord(std::string_view name) {
@@ -136,26 +144,30 @@ Button* FocusRing::Move(GameObject& scope, FocusMove move) {
         const auto n = static_cast<long>(order.size());
         next = order[static_cast<size_t>((at + (backwards ? n - 1 : 1)) % n)];
     } else {
-        // The nearest button on that side, a sideways step counting twice a straight one; none
-        // there keeps the focus where it is.
+        // The nearest button on that side, a sideways step counting twice a straight one; within
+        // the current button's list first, so a step up a scrolled list is not caught by a
+        // button fixed above it. None there keeps the focus where it is.
         TransformFreeze freeze(scope.scene());
         const Vec2 from = Centre(current->gameObject().rect()->CanvasRect());
-        float best = 0;
-        for (Button* b : order) {
-            if (b == current) continue;
-            const Vec2 d = Centre(b->gameObject().rect()->CanvasRect()) - from;
-            float along = 0, across = 0;
-            switch (move) {
-                case FocusMove::Up: along = -d.y, across = d.x; break;
-                case FocusMove::Down: along = d.y, across = d.x; break;
-                case FocusMove::Left: along = -d.x, across = d.y; break;
-                default: along = d.x, across = d.y; break;
-            }
-            if (along < 1) continue;
-            const float score = along + 2 * std::abs(across);
-            if (!next || score < best) {
-                next = b;
-                best = score;
+        const ScrollView* list = ListOf(*current);
+        for (int pass = 0; pass < 2 && !next; ++pass) {
+            float best = 0;
+            for (Button* b : order) {
+                if (b == current || (pass == 0 && ListOf(*b) != list)) continue;
+                const Vec2 d = Centre(b->gameObject().rect()->CanvasRect()) - from;
+                float along = 0, across = 0;
+                switch (move) {
+                    case FocusMove::Up: along = -d.y, across = d.x; break;
+                    case FocusMove::Down: along = d.y, across = d.x; break;
+                    case FocusMove::Left: along = -d.x, across = d.y; break;
+                    default: along = d.x, across = d.y; break;
+                }
+                if (along < 1) continue;
+                const float score = along + 2 * std::abs(across);
+                if (!next || score < best) {
+                    next = b;
+                    best = score;
+                }
             }
         }
         if (!next) next = current;

@@ -238,6 +238,9 @@ TEST_F(DriverFixture, SetTakesTheRestOfTheLineAsTheValue) {
         {"set GameData.Money 1 000\n", 2, "", "error: 1: value \"1 000\" does not fit the field Money\n"},
         {"set Generators.0.name Bee Worker\n", 2, "", "error: 1: Generators.0.name is read-only: it comes from the content\n"},
         {"set GameData.Money\n", 2, "", "error: 1: usage: set RECORD.FIELD VALUE\n"},
+        {"key\n", 2, "", "error: 1: usage: key NAME\n"},
+        {"key F13\n", 2, "",
+         "error: 1: unknown key F13 (SDL's key names: Space, 1, Escape, Tab, Shift+Tab, Return, Up, PageDown)\n"},
     };
     for (const Case& c : cases) {
         Start(kYear2000);
@@ -253,7 +256,7 @@ TEST_F(DriverFixture, SetTakesTheRestOfTheLineAsTheValue) {
 TEST_F(DriverFixture, GarbageLinesNeverCrashTheRun) {
     const std::vector<std::string> commands = {"frames", "seconds", "tap", "press", "release", "drag", "text", "active",
                                                "tree", "state", "set", "focus", "quit", "clock", "getpref", "setpref",
-                                               "format", "ad", "help", "bogus", "#", ""};
+                                               "format", "ad", "help", "key", "bogus", "#", ""};
     const std::vector<std::string> words = {
         "", "0", "1", "2", "-1", "1.5", "1e300", "-1e300", "nan", "inf", "-inf", "0x10", "+3", "1e9999", "abc", "\"", "\"a b\"",
         "GameData.Money", "Generators.0.Owned", "Generators.BeeWorker.name", "Generators.99.Owned", "Generators..",
@@ -261,6 +264,7 @@ TEST_F(DriverFixture, GarbageLinesNeverCrashTheRun) {
         "HoneypumpData.HoneyPumps.0.price", "StatisticData.0.earned", "StatisticData.1.productid", "PrestigeData", ".",
         "BottomMenu/EntwicklungButton", "ProduceButtonUi", "Canvas", "World/Main Camera", "/", "//", "int", "text", "idle",
         "sci", "number", "complete", "skip", "fail", "lastTick", "true", "false", "NaN", "Infinity", "\xff\xfe",
+        "Space", "Tab", "Shift+Tab", "Return", "Escape", "PageDown", "Up",
         std::string("1\0", 2), std::string(300, 'x')};
     const std::vector<std::string> gaps = {" ", "\t", "\f", "\v", "  ", "\r"};
     std::mt19937 rng(20261223);

@@ -1,0 +1,107 @@
+// The game's keys, played through the driver on the assembled game: what each key presses, the
+// focus ring's order on the farm, on a page and in a popup, and that a popup keeps the keys from
+// what lies under it.
+#include "game/KeyBindings.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "game/Driver.h"
+#include "game/Game.h"
+#include "ui/GuiController.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct KeyBindingsTest : ::testing::Test {
+    fs::path dir = fs::path(::testing::TempDir()) / ("keys_" + std::to_string(::getpid()));
+    std::unique_ptr<game::Game> game;
+    void SetUp() override {
+        fs::remove_all(dir);
+        game::GameOptions o;
+        o.dataDir = dir;
+        o.fixedClock = true;
+        o.nowTicks = 630822816000000000;  // 2000-01-01
+        game = std::make_unique<game::Game>(o);
+        std::string error;
+        ASSERT_TRUE(game->Init(error)) << error;
+    }
+    void TearDown() override {
+        game.reset();
+        fs::remove_all(dir);
+    }
+    // The whole output of a script, which must run to its end.
+    std::string Run(const std::string& script) {
+        std::istringstream in(script);
+        std::ostringstream out, err;
+        EXPECT_EQ(game::RunScript(*game, in, out, err), 0) << err.str();
+        return out.str();
+    }
+};
+
+TEST_F(KeyBindingsTest, SpaceDigitsAndEscapeDoWhatTheirTapsDo) {
+    EXPECT_EQ(Run("frames 2\n"
+                  "key Space\nstate GameData.producedBees\n"
+                  "key Space\nstate GameData.producedBees\n"  // cooling down: the tap produces nothing
+                  "key 1\nseconds 1\nactive EntwicklungsPanel\n"
+                  "key 2\nseconds 1\nactive EntwicklungsPanel\nactive BoosterPanel\n"
+                  "key Escape\nseconds 1\nactive BoosterPanel\n"
+                  "key Escape\n"  // nothing open: nothing to close
+                  "key 0\nkey 9\n"),
+              "ProduceButtonUi\n1.0\n"
+              "ProduceButtonUi\n1.0\n"
+              "EntwicklungButton\n1\n"
+              "BoosterButton\n0\n1\n"
+              "CloseButton\n0\n"
+              "none\n"
+              "none\nnone\n");
+}
+
+// The ring walks the open screen in reading order: the close control in the title, the amount
+// switch, then the panels; Shift-Tab walks back; Enter presses what it is on.
+TEST_F(KeyBindingsTest, TheRingWalksTheOpenPageAndEnterPressesTheFocusedButton) {
+    EXPECT_EQ(Run("frames 2\nkey 1\nseconds 1\nset GameData.Money 1000\nseconds 1.1\n"
+                  "key Tab\nkey Tab\nkey Tab\nkey Return\nkey Tab\nkey Shift+Tab\nkey Down\nkey Down\n"
+                  "key Return\nstate Generators.BiggerBasket.Owned\n"
+                  "key Down\nkey Up\nkey Up\nkey Up\n"
+                  "key PageDown\nkey Home\n"),
+              "EntwicklungButton\nCloseButton\nBuyOne\nBuyTen\nBuyTen\nBuyMax\nBuyTen\n"
+              // Down from the switch reaches the first panel's buy button, below it, then the next.
+              "UpdateButton\nUpdateButton\n"
+              "UpdateButton\n10\n"
+              // Locked panels have no button: down skips them to the diamond panel of the next
+              // tier; up climbs the list back, then leaves it for the switch above.
+              "UpdateButtonD\nUpdateButton\nUpdateButton\nBuyTen\n"
+              "ScrollView\nScrollView\n");
+}
+
+TEST_F(KeyBindingsTest, APopUpKeepsTheKeysToItself) {
+    GuiController* gui = GuiController::Find(game->scene());
+    ASSERT_NE(gui, nullptr);
+    gui->ShowRewardPopUp(5);
+    EXPECT_EQ(Run("frames 2\n"
+                  "key Space\nstate GameData.producedBees\n"
+                  "key 1\nactive EntwicklungsPanel\n"
+                  "key Tab\nkey Tab\n"
+                  "key Escape\nseconds 1\nactive RewardPopUp\n"
+                  "key Space\n"),
+              "none\n0.0\n"
+              "none\n0\n"
+              // The popup's own buttons, the close control first.
+              "CloseButton\nCollectButton\n"
+              "CloseButton\n0\n"
+              "ProduceButtonUi\n");
+}
+
+// Over the farm the ring walks the production button and the menu, left to right.
+TEST_F(KeyBindingsTest, OverTheFarmTheRingWalksTheButtonAndTheMenu) {
+    std::string script = "frames 2\n", expected = "ProduceButtonUi\n";
+    for (int i = 0; i < 8; ++i) script += "key Tab\n";
+    const std::string out = Run(script);
+    EXPECT_TRUE(out.starts_with(expected + "EntwicklungButton\nBoosterButton\nHoneyPumpButton\n")) << out;
+}
+
+}  // namespace
