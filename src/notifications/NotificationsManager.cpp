@@ -109,11 +109,6 @@ void NotificationsManager::RemoveNotification(GameObject* object, bool immediate
     if (!immediate && container->activeInHierarchy() && !container->destroying()) {
         const auto effects = container->GetComponentsInChildren<DismissEffectBehaviour>(true);
         if (!effects.empty()) {
-            // A leaving toast takes no more taps; they go to what lies under it.
-            if (auto* group = container->GetComponent<engine::CanvasGroup>()) {
-                group->interactable = false;
-                group->blocksRaycasts = false;
-            }
             for (DismissEffectBehaviour* e : effects) e->SetEnabled(true);
             return;  // each effect destroys the toast at its end, which comes back here
         }

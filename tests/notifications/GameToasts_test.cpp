@@ -143,6 +143,22 @@ TEST_F(GameToasts, EachKindShowsItsRowAndItsButtonOpensItsScreen) {
     EXPECT_EQ(ToastsOnScreen(), 0u);
 }
 
+TEST_F(GameToasts, AFadingToastTakesTapsUntilThePlayerHasUsedIt) {
+    auto& gui = One<GuiController>();
+    One<NotificationAlerts>().AddBonusGold();
+    Run(6.5f);  // its time is up: fading
+    ASSERT_TRUE(Active("ButtonGold"));
+    EXPECT_EQ(Tap("ButtonGold/ActionButton"), "ActionButton");
+    EXPECT_TRUE(gui.rewardPopUp.Get()->activeInHierarchy());
+    gui.DeselectAllModals();
+
+    One<NotificationAlerts>().AddHoneyPumpAlert();
+    Run(1);
+    EXPECT_EQ(Tap("ButtonHoneypump/ActionButton"), "ActionButton");
+    Run(0.2f);
+    EXPECT_NE(Tap("ButtonHoneypump/ActionButton"), "ActionButton") << "used once, it lets taps through to the page";
+}
+
 TEST_F(GameToasts, AKindIsNotPostedAgainWhileItsToastIsUp) {
     One<AlerManager>().TimeInterwal = 2;
     game->context().gameData.producedBees = 295;

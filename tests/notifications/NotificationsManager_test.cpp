@@ -165,9 +165,8 @@ struct LeavingToast : ToastFixture {
     }
 };
 
-TEST_F(LeavingToast, ItStaysListedAndTakesNoTapsUntilItsEffectEnds) {
+TEST_F(LeavingToast, ItStaysListedUntilItsEffectEnds) {
     EXPECT_EQ(Visible(), (Strings{"A", "B"}));
-    EXPECT_FALSE(leaving->GetComponent<engine::CanvasGroup>()->blocksRaycasts);
     EXPECT_NEAR(ToastOf(*leaving).GetComponent<engine::CanvasGroup>()->alpha, 0.5f, 0.03f);
     // Dismissed again: the fade runs on rather than starting over.
     const engine::ObjectHandle a = leaving->handle();

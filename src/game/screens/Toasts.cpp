@@ -69,6 +69,20 @@ const Kind kKinds[] = {
      "Your engineering points open more upgrades.", "", false, nullptr},
 };
 
+// Once used, a toast takes no more taps while it fades: they reach what lies under it. One that
+// fades by itself can still be tapped to the end.
+void Leave(Ref<PrettyNotificationRenderer> toast) {
+    PrettyNotificationRenderer* r = toast.Get();
+    if (!r) return;
+    if (GameObject* container = r->gameObject().parent()) {
+        if (auto* group = container->GetComponent<CanvasGroup>()) {
+            group->interactable = false;
+            group->blocksRaycasts = false;
+        }
+    }
+    r->Dismiss();
+}
+
 GameObject& BuildToast(GameObject& parent, Ref<NotificationAction> action) {
     GameObject& root = Box(parent, "PrettyToast", {0, 0, kToastWidth, kToastHeight});
     auto& renderer = root.AddComponent<PrettyNotificationRenderer>();
@@ -98,16 +112,14 @@ GameObject& BuildToast(GameObject& parent, Ref<NotificationAction> action) {
             const ButtonLook look{.plate = k.bonus ? colors::green : colors::amber, .label = k.action, .fontSize = 34};
             MakeButton(Box(row, "ActionButton", {684, 92, 280, 100}), look, [action, self, run] {
                 if (NotificationAction* a = action.Get()) (a->*run)();
-                if (PrettyNotificationRenderer* r = self.Get()) r->Dismiss();
+                Leave(self);
             });
         }
         row.SetActive(false);
     }
 
     GameObject& close = Box(card, "CloseButton", {884, 2, 100, 100});
-    MakeButton(close, {.plate = Color{1, 1, 1, 0}}, [self] {
-        if (PrettyNotificationRenderer* r = self.Get()) r->Dismiss();
-    });
+    MakeButton(close, {.plate = Color{1, 1, 1, 0}}, [self] { Leave(self); });
     Icon(close, "Icon", "ui_close", Inside(close).Centre({60, 60}));
     return root;
 }
