@@ -82,8 +82,9 @@ GameObject& OfferRow(GameObject& list, GameData& gameData, BeestockData& stocks,
     GameObject& b = button.gameObject();
     Stack down(Inside(b).Inset(0, 12, 0, 0));
     Label(b, "BuyLabel", down.Next(40), "gen_buy", {.size = 32, .color = colors::white, .bold = true, .fit = true});
-    Row price(down.Skip(4).Next(64).Inset(16, 0, 10, 0), 4);
-    Icon(b, "Coin", "dev_coin", price.Next(46).Inset(0, 10, 0, 8));
+    // A narrow coin, so the longest price keeps clear of it.
+    Row price(down.Skip(4).Next(64).Inset(12, 0, 8, 0), 4);
+    Icon(b, "Coin", "dev_coin", price.Next(40).Inset(0, 12, 0, 10));
     bind.Bind(ui.lbl_Preis, b, "lbl_Preis", price.Rest(), look.price, {.size = 38, .color = colors::white, .bold = true, .fit = true, .term = false});
 
     // Over the button and catching its taps while the money falls short; the price still shows
