@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/LineChart.h"
 #include "engine/World.h"
 
 namespace engine::sdl {
@@ -30,11 +31,14 @@ Color WithAlpha(Color c, float alpha) {
 DrawCmd& DrawList::Next() {
     if (count_ == cmds_.size()) cmds_.emplace_back();
     DrawCmd& c = cmds_[count_++];
-    // Reset every field but keep the string's storage.
+    // Reset every field but keep the string's and the points' storage.
     std::string name = std::move(c.name);
     name.clear();
+    std::vector<Vec2> points = std::move(c.points);
+    points.clear();
     c = DrawCmd{};
     c.name = std::move(name);
+    c.points = std::move(points);
     return c;
 }
 
@@ -123,6 +127,19 @@ void DrawList::AddCanvas(const GameObject& o, const Letterbox& box, float alpha,
             cmd.fillOrigin = img->fillOrigin;
             cmd.fillAmount = Clamp01(img->fillAmount);
             cmd.preserveAspect = img->preserveAspect;
+        }
+        if (auto* chart = o.GetComponent<LineChart>(); visible && chart && chart->enabled()) {
+            const float scale = box.scale * rt->ToCanvas().scale.y;
+            for (const LineChart::Series& line : chart->series) {
+                if (line.values.size() < 2 || !(line.color.a * alpha > 0)) continue;
+                DrawCmd& cmd = Next();
+                cmd.kind = DrawCmd::Kind::Line;
+                cmd.dest = dest;
+                cmd.clip = clip;
+                cmd.color = WithAlpha(line.color, alpha);
+                cmd.radius = std::max(1.f, (line.width > 0 ? line.width : chart->lineWidth) * scale);
+                LineChart::Points(line.values, dest, chart->padding * scale, cmd.points);
+            }
         }
         auto* txt = o.GetComponent<Text>();
         if (txt && txt->enabled() && !txt->text.empty() && txt->color.a * alpha > 0 && txt->fontSize > 0) {

@@ -16,7 +16,7 @@
 namespace engine::sdl {
 
 struct DrawCmd {
-    enum class Kind : uint8_t { Box, Sprite, Label };
+    enum class Kind : uint8_t { Box, Sprite, Label, Line };
     Kind kind = Kind::Box;
     Rect dest{};      // pixels; for a label, the element's rectangle it aligns in
     Rect clip{};      // pixels; nothing outside is drawn
@@ -39,6 +39,8 @@ struct DrawCmd {
     bool bold = false;
     TextAlign align = TextAlign::Center;
     Vec2 labelScale{1, 1};
+    // Line: a polyline through the points (pixels), `radius` wide
+    std::vector<Vec2> points;
 
     friend bool operator==(const DrawCmd&, const DrawCmd&) = default;
 };

@@ -539,6 +539,41 @@ struct Renderer::Impl {
         SDL_RenderGeometry(renderer, tex, v, n + 1, idx, ni);
     }
 
+    // A polyline as one quad per segment, with a square at each joint to close the gaps.
+    void DrawLine(const DrawCmd& c) {
+        if (c.points.size() < 2) return;
+        SetClip(c.clip);
+        const SDL_Color col{Byte(c.color.r), Byte(c.color.g), Byte(c.color.b), Byte(c.color.a)};
+        const float half = c.radius / 2;
+        lineVerts.clear();
+        lineIndices.clear();
+        auto quad = [&](Vec2 a, Vec2 b, Vec2 cc, Vec2 d) {
+            const int base = static_cast<int>(lineVerts.size());
+            for (Vec2 p : {a, b, cc, d}) lineVerts.push_back({{p.x, p.y}, col, {0, 0}});
+            for (int k : {0, 1, 2, 0, 2, 3}) lineIndices.push_back(base + k);
+        };
+        for (size_t i = 0; i + 1 < c.points.size(); ++i) {
+            const Vec2 p = c.points[i], q = c.points[i + 1];
+            const float dx = q.x - p.x, dy = q.y - p.y, len = std::sqrt(dx * dx + dy * dy);
+            if (!(len > 0)) continue;
+            const float nx = -dy / len * half, ny = dx / len * half;
+            quad({p.x + nx, p.y + ny}, {q.x + nx, q.y + ny}, {q.x - nx, q.y - ny}, {p.x - nx, p.y - ny});
+        }
+        // Joints only where see-through colours would not show the overlap.
+        if (col.a == 255) {
+            for (size_t i = 1; i + 1 < c.points.size(); ++i) {
+                const Vec2 p = c.points[i];
+                quad({p.x - half, p.y - half}, {p.x + half, p.y - half}, {p.x + half, p.y + half}, {p.x - half, p.y + half});
+            }
+        }
+        if (!lineIndices.empty()) {
+            SDL_RenderGeometry(renderer, nullptr, lineVerts.data(), static_cast<int>(lineVerts.size()), lineIndices.data(),
+                               static_cast<int>(lineIndices.size()));
+        }
+    }
+    std::vector<SDL_Vertex> lineVerts;  // kept between frames, so a steady chart allocates nothing
+    std::vector<int> lineIndices;
+
     // --- Frame --------------------------------------------------------------------------------
 
     // Whether the first thing drawn (the ground, usually) paints every pixel of `area` opaquely,
@@ -598,6 +633,7 @@ struct Renderer::Impl {
                 case DrawCmd::Kind::Box: DrawBox(c, now); break;
                 case DrawCmd::Kind::Sprite: DrawSprite(c, now); break;
                 case DrawCmd::Kind::Label: DrawLabel(c, now); break;
+                case DrawCmd::Kind::Line: DrawLine(c); break;
             }
         }
         SDL_RenderSetClipRect(renderer, nullptr);
