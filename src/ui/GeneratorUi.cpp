@@ -1,5 +1,7 @@
 #include "ui/GeneratorUi.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/Generator.h"
@@ -193,8 +195,18 @@ void GeneratorUi::WriteCaptions(const GeneratorPurchase& purchase, bool buyable)
         if (caption.empty()) caption = term("gen_buy");
         if (amount() != BuyAmount::One) caption = times + " " + caption;
     }
-    if (engine::Text* t = BuyLabel.Get()) t->text = caption;
-    if (engine::Text* t = BuyLabelD.Get()) t->text = caption;
+    // A wait is longer than "Buy": the caption takes a smaller font rather than run out of its
+    // button (about 0.62 em a character in bold, never under 20).
+    size_t glyphs = 0;
+    for (unsigned char ch : caption) glyphs += (ch & 0xC0) != 0x80;
+    for (engine::Text* t : {BuyLabel.Get(), BuyLabelD.Get()}) {
+        if (!t) continue;
+        if (captionSize_ == 0) captionSize_ = t->fontSize;
+        const float width = t->gameObject().rect() ? t->gameObject().rect()->Size().x : 0;
+        t->fontSize = glyphs && width > 0 ? std::clamp(width / (static_cast<float>(glyphs) * 0.62f), std::min(captionSize_, 20.f), captionSize_)
+                                          : captionSize_;
+        t->text = caption;
+    }
 }
 
 void GeneratorUi::ReciveUpdateUiE() {

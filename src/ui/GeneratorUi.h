@@ -91,4 +91,5 @@ private:
     bool buttonDown = false;
     float ButtonSleepTime = 0;
     bool warned_ = false;
+    float captionSize_ = 0;  // the caption's size as built, the largest it takes
 };
