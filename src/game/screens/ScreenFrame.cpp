@@ -84,6 +84,9 @@ GameObject& BuildScreen(const CanvasKit& kit, const ScreenEntry& entry) {
     ScreenBody body = entry.kind == ScreenKind::Page ? PageFrame(kit, entry) : PopUpFrame(kit, entry);
     if (entry.body) entry.body(body);
     if (entry.slot) kit.gui.*entry.slot = body.root.handle();
+    // The controller closes the screens it knows when it wakes; one that opens itself starts
+    // closed, or it would catch every tap before its first opening.
+    if (!entry.slot) body.root.SetActive(false);
     return body.root;
 }
 
