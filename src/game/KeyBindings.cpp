@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/GameManager.h"
 #include "engine/Preferences.h"
 #include "engine/Ui.h"
 #include "game/screens/ScreenRegistry.h"
@@ -44,14 +45,15 @@ engine::ScrollView* ScrollViewOf(GameObject& scope, Button* focused) {
 
 }  // namespace
 
-void KeyBindings::OnEnable() { connections_ += scene().System<engine::KeyboardInput>().onKey.Subscribe(this, &KeyBindings::OnKey); }
+void KeyBindings::OnEnable() {
+    connections_ += scene().System<engine::KeyboardInput>().onKey.Subscribe(this, &KeyBindings::OnKey);
+    // The switch sits on the settings screen: the hints follow it within a step.
+    connections_ += GameManager::OnUpdateUiE.Subscribe(this, &KeyBindings::ShowHints);
+}
 
 void KeyBindings::OnDisable() { connections_.Clear(); }
 
-void KeyBindings::Start() {
-    const engine::Preferences* prefs = scene().platform().prefs;
-    if (prefs && prefs->GetInt(kHintsPreference, 0) == 1) ShowHints();
-}
+void KeyBindings::Start() { ShowHints(); }
 
 GameObject* KeyBindings::Canvas() const { return &gameObject(); }
 
@@ -143,11 +145,19 @@ void KeyBindings::OnKey(engine::KeyEvent& e) {
 }
 
 void KeyBindings::ShowHints() {
+    const engine::Preferences* prefs = scene().platform().prefs;
+    const bool on = prefs && prefs->GetInt(kHintsPreference, 0) == 1;
+    if (!hints_.empty() || !on) {
+        for (const engine::ObjectHandle& h : hints_) {
+            if (GameObject* o = h.Get(); o && o->activeSelf() != on) o->SetActive(on);
+        }
+        return;
+    }
     using namespace ui;
     const TextLook look{.size = 26, .color = colors::white, .bold = true, .fit = true, .term = false, .plate = colors::barBrown, .plateRadius = 14};
     auto hint = [&](Button* b, const std::string& text, float width) {
         if (!b) return;
-        Label(b->gameObject(), "KeyHint", {6, 6, width, 40}, text, look);
+        hints_.push_back(Label(b->gameObject(), "KeyHint", {6, 6, width, 40}, text, look).gameObject().handle());
     };
     hint(ProduceButton(), "Space", 100);
     for (int n = 1; n <= 9; ++n) hint(MenuButton(n), std::to_string(n), 40);

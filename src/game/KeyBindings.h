@@ -5,6 +5,8 @@
 // Sits on the canvas, beside the screen controller.
 #pragma once
 
+#include <vector>
+
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Keyboard.h"
@@ -35,9 +37,11 @@ private:
     engine::Button* MenuButton(int number) const;  // 1 for the leftmost
     engine::Button* ProduceButton() const;
     engine::Button* CloseButton(engine::GameObject& screen) const;
+    // Made the first time the preference asks for them, then shown and hidden with it.
     void ShowHints();
 
     engine::ConnectionList connections_;  // held while enabled
+    std::vector<engine::ObjectHandle> hints_;
 };
 
 // Puts the key bindings on the canvas once, however often it is asked.

@@ -104,4 +104,17 @@ TEST_F(KeyBindingsTest, OverTheFarmTheRingWalksTheButtonAndTheMenu) {
     EXPECT_TRUE(out.starts_with(expected + "EntwicklungButton\nBoosterButton\nHoneyPumpButton\n")) << out;
 }
 
+// Hints follow the preference from one step to the next: none by default, nothing made.
+TEST_F(KeyBindingsTest, KeyHintsFollowThePreference) {
+    Run("frames 2\nseconds 1.1\n");
+    EXPECT_EQ(game::ResolveName(game->scene(), "ProduceButtonUi/KeyHint"), nullptr);
+    game.reset();
+    SetUp();
+    const std::string out = Run("frames 2\nsetpref int keyboardHints 1\nseconds 1.1\n"
+                                "text ProduceButtonUi/KeyHint\ntext BottomMenu/EntwicklungButton/KeyHint\ntext BottomMenu/BoosterButton/KeyHint\n"
+                                "text EntwicklungsPanel/CloseButton/KeyHint\nactive ProduceButtonUi/KeyHint\n"
+                                "setpref int keyboardHints 0\nseconds 1.1\nactive ProduceButtonUi/KeyHint\n");
+    EXPECT_EQ(out, "Space\n1\n2\nEsc\n1\n0\n");
+}
+
 }  // namespace
