@@ -29,6 +29,8 @@ std::string WithValue(std::string text, const std::string& value) {
 }  // namespace
 
 void SettingsScreen::OnEnable() {
+    // A question left open when the screen closed is not asked again.
+    pending_.clear();
     ShowConfirm(false);
     if (engine::Text* t = messageTxt.Get()) t->text.clear();
     Refresh();
