@@ -8,6 +8,7 @@
 #include "engine/Ui.h"
 #include "game/Driver.h"
 #include "game/FarmScene.h"
+#include "persistence/PreferenceKeys.h"
 #include "persistence/SaveFileManager.h"
 #include "persistence/SaveManager.h"
 
@@ -75,7 +76,10 @@ bool Game::Init(std::string& error) {
     prefs_ = std::make_unique<engine::Preferences>(data_);
     keyValues_ = std::make_unique<engine::KeyValueStore>(data_);
     localization_.LoadFolder(options_.contentDir / "locale");
-    localization_.SetLanguage(engine::Localization::SystemLanguage());
+    // The player's chosen language before anything is built: labels are fitted to their texts
+    // as the screens are made.
+    const std::string chosen = prefs_->GetString(PreferenceKeys::language);
+    localization_.SetLanguage(chosen.empty() ? engine::Localization::SystemLanguage() : chosen);
 
     engine::Platform platform;
     platform.data = &data_;
