@@ -308,6 +308,7 @@ void MakeSiloTappable(GameObject& dressing, GameContext& context, const WorldLay
     silo->AddComponent<BoxCollider>().size = size;
     GameObject& extra = Positioned(dressing, "ExtraSilo", WorldPosition(*silo) + w.extraSiloOffset);
     Sprite(extra, look ? look->sprite : "deco_silo", w.extraSiloSize, look ? look->sortOrder - 1 : -41);
+    extra.SetActive(false);  // until the silos say otherwise on the first frame
     auto& silos = silo->AddComponent<DrawSilos>();
     silos._gameData = &context.gameData;
     silos.silosGO = extra.handle();

@@ -1,5 +1,7 @@
 #include "world/DropItem.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -63,6 +65,13 @@ void DropItem::CreateText(const std::string& rewardText) {
     if (auto* t = text.GetComponent<TextObj>()) t->SetRewardText(rewardText);
     if (auto* rt = text.GetComponent<engine::RectTransform>()) {
         rt->anchorMin = rt->anchorMax = {0, 0};
-        rt->anchoredPosition = CalculatePosition();
+        // Over the object, but never cut off by the screen's edge: a car is tapped as it leaves.
+        constexpr float kMargin = 16;
+        const engine::Vec2 at = CalculatePosition();
+        const engine::Vec2 size = rt->sizeDelta;
+        auto inside = [](float v, float lo, float hi) { return lo <= hi ? std::clamp(v, lo, hi) : v; };
+        rt->anchoredPosition = {
+            inside(at.x, kMargin + size.x * rt->pivot.x, engine::kCanvasWidth - kMargin - size.x * (1 - rt->pivot.x)),
+            inside(at.y, kMargin + size.y * rt->pivot.y, engine::kCanvasHeight - kMargin - size.y * (1 - rt->pivot.y))};
     }
 }

@@ -101,6 +101,24 @@ TEST_F(Taps, ATapShowsTheAmountWhereTheButterflyWasAndRemovesIt) {
     EXPECT_EQ(Text(), nullptr);  // the text lives 0.75 s
 }
 
+TEST_F(Taps, ATextByTheScreensEdgeStaysWhole) {
+    // The camera is at the origin: the canvas shows x from -540 to 540 and y from -960 to 960.
+    const engine::Vec2 spots[] = {{-560, 0}, {560, 0}, {0, -960}, {0, 950}};
+    for (engine::Vec2 at : spots) {
+        NewScene();
+        DropItem& item = Make<Butterfly>(at);
+        scene->Begin();
+        item.OnClick();
+        ASSERT_NE(Text(), nullptr);
+        Play(1.0 / 60);  // laid out
+        const engine::Rect r = Text()->rect()->CanvasRect();
+        EXPECT_GE(r.x, -1e-3f) << at.x << "," << at.y;
+        EXPECT_LE(r.x + r.w, engine::kCanvasWidth + 1e-3f) << at.x << "," << at.y;
+        EXPECT_GE(r.y, -1e-3f) << at.x << "," << at.y;
+        EXPECT_LE(r.y + r.h, engine::kCanvasHeight + 1e-3f) << at.x << "," << at.y;
+    }
+}
+
 TEST_F(Taps, TheEventComesAfterTheMoneyAndOnlyTheButterflysOwn) {
     gameData.MoneyRatePerMinute = 40;
     engine::ScopedConnection kill = Butterfly::OnButterflyKillE.Subscribe(static_cast<Taps*>(this), &Taps::OnKill);
