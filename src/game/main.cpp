@@ -10,11 +10,13 @@
 #include "engine/sdl/SdlApp.h"
 #include "game/Driver.h"
 #include "game/Game.h"
+#include "sim/SimCommand.h"
+#include "sim/Strategy.h"
 
 int main(int argc, char** argv) {
     CLI::App app{"Bee Farm " BEEFARM_VERSION " - an idle game about a bee farm.\n"
                  "Modes: a window (the default); --headless, driver commands from --script or standard input;\n"
-                 "--screenshot FILE, the first frame as a PNG."};
+                 "--screenshot FILE, the first frame as a PNG; sim, a simulated player for balancing (sim --help)."};
     app.set_version_flag("--version", "Bee Farm " BEEFARM_VERSION);
     bool headless = false;
     std::string dataDir, script, screenshot, contentDir;
@@ -28,7 +30,25 @@ int main(int argc, char** argv) {
                        ->check(CLI::Range(game::kClockFirstTick, game::kClockLastTick));
     app.add_option("--script", script, "driver commands (default: standard input)");
     app.add_option("--screenshot", screenshot, "render the first frame to this PNG and exit");
+    sim::SimCommand simCommand;
+    std::string simContent;
+    CLI::App* simApp = app.add_subcommand("sim", "play the game without a window with a strategy and report what happened");
+    simApp->add_option("--content", simContent, "the content folder; default: found beside the binary");
+    simApp->add_option("--strategy", simCommand.options.strategy, "active, greedy, casual or idle")
+        ->check(CLI::IsMember(sim::StrategyNames()))
+        ->capture_default_str();
+    simApp->add_option("--hours", simCommand.options.hours, "simulated hours")->check(CLI::Range(0.0, 100000.0))->capture_default_str();
+    simApp->add_option("--seed", simCommand.options.seed, "seed of the random numbers")->capture_default_str();
+    simApp->add_option("--report", simCommand.reportFile, "write the report as JSON to this file");
+    simApp->add_option("--plot", simCommand.plotFile, "draw money, income and bees over time to this PNG");
     CLI11_PARSE(app, argc, argv);
+
+    if (*simApp) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        simCommand.options.contentDir = simContent.empty() ? game::FindContentDir() : std::filesystem::path(simContent);
+        return sim::RunSimCommand(simCommand, std::cout, std::cerr);
+    }
 
     game::GameOptions options;
     // Screenshots render without a display.

@@ -1,0 +1,121 @@
+// Player: the simulator's hands on a running game. It taps the production button and buys
+// through the game's own buttons and operations, and lists what the shop offers as the screens
+// show it. It never works a number out itself: prices come from the records or the offer rows,
+// and what a purchase would earn is asked of the game's own calculators on a trial that is
+// undone at once.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "game/Game.h"
+
+class BeestockCalculator;
+class CalculatorManager;
+class ProduceButtonUi;
+namespace engine {
+class Button;
+}
+
+namespace sim {
+
+enum class OfferKind { Generator, Pump, Stock, Product, Prestige };
+
+const char* KindName(OfferKind kind);
+
+struct Offer {
+    OfferKind kind = OfferKind::Generator;
+    std::string name;  // generator asset name, pump/stock/product/prestige name
+    int id = 0;        // pump id, stock level, product id, prestige id; generator index
+    int slot = 0;      // pump slot index (from 0) or stock slot (1 to 4)
+    double price = 0;
+    bool affordable = false;
+    // The catalogue entry the report keeps its first times under ("Generator BeeWorker 3" is
+    // one entry per level bought, the rest one per item).
+    std::string Key() const;
+};
+
+// What the game's calculators make of the farm, as a player reads it off the top bar.
+struct Outlook {
+    double moneyPerTick = 0;
+    double beesPerTick = 0;
+    double beesPerTap = 0;
+    double tapCooldown = 3;
+    double beeCap = 0;
+};
+
+class Player {
+public:
+    explicit Player(game::Game& game);
+
+    game::Game& game() { return game_; }
+
+    // The production button is lit (its cooldown is over).
+    bool TapReady();
+    // Presses the production button; false when it was not ready.
+    bool Tap();
+    double TapCooldown() const;
+    ProduceButtonUi* ProduceButton();
+
+    // Everything the shop offers now, affordable or not: the gold upgrades that are unlocked and
+    // not at their maximum, for every pump slot the next better pump, for every stock slot the
+    // next bigger stock, the next honey product and the next prestige level.
+    std::vector<Offer> Offers();
+    // Buys through the offer's button when the screen has one, else through the operation the
+    // panel's button calls, raising the panel's event. False when the game refused.
+    bool Buy(const Offer& offer);
+
+    Outlook Now();
+    // What the farm would look like with `offer` bought (none when null; products, prestige
+    // levels and pumps, which add no income, are not tried) and `bees` bees on hand. The game is
+    // left exactly as it was.
+    Outlook Trial(const Offer* offer, double bees);
+
+    // Closes whatever popup the game opened (the offline report) the way a player does.
+    void DismissPopUps();
+    // Closes the page a purchase opened; the player is back on the farm. Purchases in a row
+    // keep their page open in between, as a player's thumb does.
+    void CloseScreens();
+
+    // What was bought since the last call, in order.
+    std::vector<Offer> TakeBought();
+    int taps() const { return taps_; }
+
+    int buttonPurchases() const { return buttonPurchases_; }
+    int operationPurchases() const { return operationPurchases_; }
+    // Which way each kind was bought, for the report: "button" or "operation" (or "" if never).
+    std::string HowBought(OfferKind kind) const;
+
+private:
+    game::Game& game_;
+    std::vector<Offer> bought_;
+    int taps_ = 0;
+    int buttonPurchases_ = 0;
+    int operationPurchases_ = 0;
+    bool byButton_[5] = {};
+    bool byOperation_[5] = {};
+
+    // Buttons by driver path, kept while they live and are shown (rows that are rebuilt are
+    // looked up again).
+    std::unordered_map<std::string, engine::Ref<engine::Button>> buttons_;
+    std::string openPage_;  // the close control of the page open now
+    engine::Ref<CalculatorManager> rates_;
+    engine::Ref<ProduceButtonUi> produce_;
+    engine::Ref<BeestockCalculator> stocks_;
+
+    engine::Button* Find(const std::string& path);
+    void Press(const std::string& path);
+    bool PressIfReady(const std::string& path);
+    void OpenPage(const char* menuButton, const char* closeButton);
+    void Refresh();
+    bool BuyGenerator(const Offer& offer);
+    bool BuyPump(const Offer& offer);
+    bool BuyStock(const Offer& offer);
+    bool BuyProduct(const Offer& offer);
+    bool BuyPrestige(const Offer& offer);
+    void Count(OfferKind kind, bool button);
+};
+
+}  // namespace sim

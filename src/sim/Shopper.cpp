@@ -1,0 +1,108 @@
+#include "sim/Shopper.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace sim {
+
+namespace {
+
+constexpr double kNever = std::numeric_limits<double>::infinity();
+
+bool IsStep(const Offer& o) { return o.kind == OfferKind::Product || o.kind == OfferKind::Prestige; }
+
+// The bees a player expects by `horizon` seconds from now: what the farm breeds and the taps
+// add, held at the cap (the tick and the button both stop there).
+double BeesAhead(const Outlook& o, double bees, double horizon, bool tapping) {
+    if (bees >= o.beeCap) return bees;
+    const double taps = tapping ? horizon / std::max(1.0 / 64, o.tapCooldown) : 0;
+    return std::min(o.beeCap, bees + o.beesPerTick * horizon + taps * o.beesPerTap);
+}
+
+}  // namespace
+
+double PaybackSeconds(Player& player, const Offer& offer, double horizon, bool tapping) {
+    if (IsStep(offer) || offer.kind == OfferKind::Pump) return kNever;
+    const double bees = player.game().context().gameData.producedBees;
+    const Outlook now = player.Now();
+    const Outlook with = player.Trial(&offer, bees);
+    const double without = player.Trial(nullptr, BeesAhead(now, bees, horizon, tapping)).moneyPerTick;
+    const double gain = player.Trial(&offer, BeesAhead(with, bees, horizon, tapping)).moneyPerTick - without;
+    if (!(gain > 0)) return kNever;
+    return offer.price / gain;
+}
+
+std::optional<Offer> AffordableStep(const std::vector<Offer>& offers) {
+    std::optional<Offer> step;
+    for (const Offer& o : offers) {
+        if (!o.affordable || !IsStep(o)) continue;
+        if (!step || o.kind == OfferKind::Prestige) step = o;
+    }
+    return step;
+}
+
+int ShopCheapest(Player& player, int most) {
+    int bought = 0;
+    while (bought < most) {
+        const std::vector<Offer> offers = player.Offers();
+        if (auto step = AffordableStep(offers)) {
+            if (!player.Buy(*step)) break;
+            ++bought;
+            continue;
+        }
+        const Offer* pick = nullptr;
+        for (const Offer& o : offers) {
+            if (o.affordable && !IsStep(o) && (!pick || o.price < pick->price)) pick = &o;
+        }
+        if (!pick || !player.Buy(*pick)) break;
+        ++bought;
+    }
+    return bought;
+}
+
+int ShopBestPayback(Player& player, int most, bool tapping) {
+    constexpr double kHorizon = 600;
+    int bought = 0;
+    while (bought < most) {
+        const std::vector<Offer> offers = player.Offers();
+        if (auto step = AffordableStep(offers)) {
+            if (!player.Buy(*step)) break;
+            ++bought;
+            continue;
+        }
+        // The best offer overall; when it is out of reach, the player saves for it unless
+        // something affordable pays back before the money for it is there.
+        const Offer* best = nullptr;
+        double bestPayback = kNever;
+        const Offer* bestAffordable = nullptr;
+        double bestAffordablePayback = kNever;
+        for (const Offer& o : offers) {
+            if (IsStep(o)) continue;
+            const double p = PaybackSeconds(player, o, kHorizon, tapping);
+            if (p < bestPayback) best = &o, bestPayback = p;
+            if (o.affordable && p < bestAffordablePayback) bestAffordable = &o, bestAffordablePayback = p;
+        }
+        if (!best) break;
+        const Offer* pick = best->affordable ? best : nullptr;
+        if (!pick && bestAffordable) {
+            const double rate = player.Now().moneyPerTick;
+            const double money = player.game().context().gameData.Money;
+            const double wait = rate > 0 ? (best->price - money) / rate : kNever;
+            if (bestAffordablePayback < wait) pick = bestAffordable;
+        }
+        if (!pick || !player.Buy(*pick)) break;
+        ++bought;
+    }
+    return bought;
+}
+
+bool SomethingUsefulAffordable(Player& player, bool tapping) {
+    for (const Offer& o : player.Offers()) {
+        if (!o.affordable) continue;
+        if (IsStep(o) || PaybackSeconds(player, o, 600, tapping) < kNever) return true;
+    }
+    return false;
+}
+
+}  // namespace sim

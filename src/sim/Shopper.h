@@ -1,0 +1,27 @@
+// Shopper: the two ways the strategies choose what to buy. Both take a new honey product or
+// prestige level as soon as the money made allows it (the higher step first); otherwise the
+// cheapest affordable offer, or the offer that pays for itself soonest.
+#pragma once
+
+#include <optional>
+
+#include "sim/Player.h"
+
+namespace sim {
+
+// How long an offer takes to pay for itself, in seconds, judged `horizon` seconds ahead: the
+// money rate the game's calculators give with the offer against without it, each at the bees
+// the farm would have by then (kept under the bee cap). Infinite when it adds nothing.
+double PaybackSeconds(Player& player, const Offer& offer, double horizon, bool tapping);
+
+// The next reset step that is affordable (prestige before product).
+std::optional<Offer> AffordableStep(const std::vector<Offer>& offers);
+
+// Buys at most `most` offers, one choice at a time; returns how many were bought.
+int ShopCheapest(Player& player, int most);
+int ShopBestPayback(Player& player, int most, bool tapping);
+
+// Whether anything affordable would help now: a step, or an offer that pays back at all.
+bool SomethingUsefulAffordable(Player& player, bool tapping);
+
+}  // namespace sim

@@ -1,0 +1,33 @@
+// Simulator: plays the real game for a number of simulated hours with one strategy, without a
+// window, and reports what happened. The game runs on the driver's fixed clock in frames of one
+// second (the tick is a one-second countdown that fires at most once a frame, so a longer frame
+// would drop ticks); an eager tapper's seconds are cut where the production button lights up,
+// to a 64th of a second. Time away is skipped on the clock and replayed by the game itself when
+// it regains focus, capped by its silos.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "sim/Report.h"
+
+namespace sim {
+
+struct SimOptions {
+    std::filesystem::path contentDir;
+    std::string strategy = "active";
+    double hours = 4;
+    uint32_t seed = 1;
+    // 2026-01-01 00:00 UTC: runs do not depend on when they are made.
+    int64_t startTicks = 639'028'224'000'000'000;
+    double sampleEvery = 60;  // seconds of simulated time between samples
+    // Called now and then with the share of the run done (0..1).
+    std::function<void(double)> progress;
+};
+
+// False with a message when the content does not load or the strategy is unknown.
+bool RunSimulation(const SimOptions& options, Report& report, std::string& error);
+
+}  // namespace sim
