@@ -12,6 +12,7 @@
 #include "core/Generator.h"
 #include "engine/Math.h"
 #include "game/AdsSettings.h"
+#include "game/BoosterSettings.h"
 #include "production/BeeStock.h"
 #include "production/HoneyProduct.h"
 #include "production/HoneyPump.h"
@@ -73,6 +74,7 @@ struct Content {
     std::vector<PrestigeLevel> prestigeLevels;
     FarmLayout layout;
     AdsSettings ads;
+    BoosterSettings boosters;
 };
 
 // False with a message naming the offending entry when the text is not valid content.

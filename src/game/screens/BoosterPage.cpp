@@ -1,5 +1,6 @@
 // The boosters page: the ways to the price reducers and the free boosts above its list.
 #include "game/screens/Bodies.h"
+#include "game/screens/BoosterPanels.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"
 #include "ui/UiPage.h"
@@ -20,7 +21,7 @@ void BoosterPageBody(ScreenBody& b) {
     Label(b.panel, "PiggyHintTxt", down.Next(100).Inset(60, 0, 60, 0), "Your piggy bank collects a diamond with every upgrade. Open it with a free video.",
           {.size = 34, .color = colors::inkSoft, .wrap = true});
     b.page->items = {toReducers.handle(), toAds.handle()};
-    PageList(b, down.Rest().Inset(24, 0, 24, 30));
+    BuildTimeWarpAndConvoyPanels(b, PageList(b, down.Rest().Inset(24, 0, 24, 30)));
 }
 
 }  // namespace game
