@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -22,6 +23,7 @@
 #include "persistence/SaveFileManager.h"
 #include "ui/ButtonTints.h"
 #include "ui/GuiController.h"
+#include "ui/PlayerSettings.h"
 #include "ui/ReducerPanelUi.h"
 #include "ui/SpeeCarBoosterPanelUi.h"
 #include "ui/TimeWarpPanelUi.h"
@@ -329,6 +331,27 @@ TEST_F(Boosters, AReducerOwnedFromTheSaveShowsOnlyItsMarkerWhateverTheDiamonds) 
     data().Diamonds = 1e6;
     Run(1.1f);
     EXPECT_FALSE(Active("ReducerBeeStock/BuyButton"));
+}
+
+// The texts of both pages, by object path.
+std::map<std::string, std::string> Texts(engine::Scene& scene) {
+    std::map<std::string, std::string> out;
+    for (const char* screen : {"BoosterPanel", "ReducerShopPage"}) {
+        for (auto* t : game::ResolveName(scene, screen)->GetComponentsInChildren<engine::Text>(true)) out[t->gameObject().Path()] = t->text;
+    }
+    return out;
+}
+
+// Switching the language in the settings turns every text over, the numbers in them kept: the
+// pages then read as if they had been built in German.
+TEST_F(Boosters, TextsTurnOverToTheNewLanguageWithTheirNumbers) {
+    Build("de");
+    const auto german = Texts(*scene);
+    EXPECT_EQ(german.at("Canvas/BoosterPanel/ScrollView/Content/TimeWarp24h/TitleTxt"), "24 Std. Zeitsprung");
+    Build("en");
+    localization.SetLanguage("de");
+    PlayerSettings::RetranslateTexts(*scene, localization, "en");
+    EXPECT_EQ(Texts(*scene), german);
 }
 
 // About how many ems wide the game's face sets `text` in bold, erring wide: the bold face runs
