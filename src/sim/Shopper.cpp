@@ -71,6 +71,8 @@ int ShopBestPayback(Player& player, int most, bool tapping) {
             ++bought;
             continue;
         }
+        // With nothing affordable there is nothing to choose yet.
+        if (std::none_of(offers.begin(), offers.end(), [](const Offer& o) { return o.affordable; })) break;
         // The best offer overall; when it is out of reach, the player saves for it unless
         // something affordable pays back before the money for it is there.
         const Offer* best = nullptr;

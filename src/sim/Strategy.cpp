@@ -13,15 +13,31 @@ constexpr double kDay = 24 * 3600;
 // One look at the shop buys a handful at most, as a thumb on the buy buttons would.
 constexpr int kBuysPerLook = 5;
 
+// A look at the shop once a second, however often the player taps.
+class Looks {
+public:
+    bool Due(double now) {
+        if (now < next_) return false;
+        next_ = std::floor(now) + 1;
+        return true;
+    }
+
+private:
+    double next_ = 0;
+};
+
 // Always in the game; taps whenever the button is lit and buys what pays back soonest.
 class ActiveStrategy final : public Strategy {
 public:
     const char* Name() const override { return "active"; }
     double AwayFor(double) const override { return 0; }
-    void Play(Player& player, double) override {
+    void Play(Player& player, double now) override {
         player.Tap();
-        ShopBestPayback(player, kBuysPerLook, true);
+        if (looks_.Due(now)) ShopBestPayback(player, kBuysPerLook, true);
     }
+
+private:
+    Looks looks_;
 };
 
 // Always in the game; taps whenever the button is lit and buys the cheapest thing it can.
@@ -29,10 +45,13 @@ class GreedyStrategy final : public Strategy {
 public:
     const char* Name() const override { return "greedy"; }
     double AwayFor(double) const override { return 0; }
-    void Play(Player& player, double) override {
+    void Play(Player& player, double now) override {
         player.Tap();
-        ShopCheapest(player, kBuysPerLook);
+        if (looks_.Due(now)) ShopCheapest(player, kBuysPerLook);
     }
+
+private:
+    Looks looks_;
 };
 
 // A few short sessions a day, offline in between; plays like the active player while in.
@@ -49,12 +68,13 @@ public:
         return day + kDay - now;  // the first session of the next day
     }
     void Returned(Player& player, double) override { player.DismissPopUps(); }
-    void Play(Player& player, double) override {
+    void Play(Player& player, double now) override {
         player.Tap();
-        ShopBestPayback(player, kBuysPerLook, true);
+        if (looks_.Due(now)) ShopBestPayback(player, kBuysPerLook, true);
     }
 
 private:
+    Looks looks_;
     // Minutes into the day: at breakfast, lunch, after work and before bed.
     static constexpr double kSession = 5 * 60;
     static constexpr double kStarts[4] = {0, 4.5 * 3600, 10 * 3600, 14 * 3600};

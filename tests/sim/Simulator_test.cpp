@@ -1,11 +1,13 @@
 // The simulator plays the shipped game: each strategy finishes a short run the same way twice,
-// the report names the first purchase as the game made it, and a farm built to stall is
-// reported as a dead end.
+// the report names the first purchase as the game made it, a farm built to stall is reported
+// as a dead end, and the command writes what it is asked for.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include <nlohmann/json.hpp>
 
@@ -103,4 +105,27 @@ TEST(Simulator, FindsTheDeadEndsOfAFarmThatStalls) {
     EXPECT_TRUE(nothing);
     EXPECT_TRUE(capped);
     fs::remove_all(content);
+}
+
+TEST(Simulator, TheCommandPrintsItsTableAndWritesTheReportAndThePlot) {
+    const fs::path dir = fs::temp_directory_path() / ("beefarm-sim-command-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string command = std::string(BEEFARM_BINARY) + " sim --strategy greedy --hours 0.1 --seed 3 --report " +
+                                (dir / "r.json").string() + " --plot " + (dir / "p.png").string() + " > " +
+                                (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    std::ifstream out(dir / "out.txt");
+    const std::string table((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
+    EXPECT_NE(table.find("Strategy greedy for 0.1 h (seed 3)"), std::string::npos) << table;
+    EXPECT_NE(table.find("BeeWorker"), std::string::npos);
+    const nlohmann::json report = nlohmann::json::parse(std::ifstream(dir / "r.json"));
+    EXPECT_EQ(report["strategy"], "greedy");
+    EXPECT_FALSE(report["samples"].empty());
+    std::ifstream png(dir / "p.png", std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+    // An unknown strategy is refused before anything runs.
+    EXPECT_NE(std::system((std::string(BEEFARM_BINARY) + " sim --strategy sometimes > /dev/null 2>&1").c_str()), 0);
+    fs::remove_all(dir);
 }
