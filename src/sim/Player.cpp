@@ -37,6 +37,9 @@ double OfferPrice(double price, bool own, bool other1, bool other2, double globa
 
 int KindIndex(OfferKind kind) { return static_cast<int>(kind); }
 
+// How long a player waits for a page to show its rows before giving up on it.
+constexpr double kPageWait = 1.5;
+
 }  // namespace
 
 const char* KindName(OfferKind kind) {
@@ -103,14 +106,23 @@ bool Player::PressIfReady(const std::string& path) {
     return true;
 }
 
+double Player::SceneTime() const { return game_.scene().time().unscaledTime; }
+
 void Player::OpenPage(const char* menuButton, const char* closeButton) {
-    if (openPage_ == closeButton) return;
+    // The game closes pages by itself too (a new honey product does).
+    if (openPage_ == closeButton) {
+        const engine::Button* close = Find(closeButton);
+        if (close && close->gameObject().activeInHierarchy()) return;
+    }
+    holdUntil_ = -1;
     CloseScreens();
     Press(std::string("BottomMenu/") + menuButton);
     openPage_ = closeButton;
+    openedAt_ = SceneTime();
 }
 
 void Player::CloseScreens() {
+    if (SceneTime() < holdUntil_) return;
     if (openPage_.empty()) return;
     Press(openPage_);
     openPage_.clear();
@@ -241,15 +253,20 @@ bool Player::BuyStock(const Offer& offer) {
     if (g.Money < offer.price) return false;
     const double money = g.Money;
     // The stock page's rows, where this build has them: the slot's button opens the offers.
-    OpenPage("BeeHouseButton", "BeeHousePage/CloseButton");
-    const std::string slot = "Slot" + std::to_string(offer.slot) + "/btnUpdate";
-    const std::string buy = "Stock" + std::to_string(offer.id) + "/button";
-    const bool opened = PressIfReady(slot);
-    if (opened && PressIfReady(buy) && g.Money < money) {
-        Count(OfferKind::Stock, true);
-        return true;
+    if (Find("BottomMenu/BeeHouseButton")) {
+        OpenPage("BeeHouseButton", "BeeHousePage/CloseButton");
+        if (PressIfReady("Slot" + std::to_string(offer.slot) + "/btnUpdate")) {
+            if (PressIfReady("Stock" + std::to_string(offer.id) + "/button") && g.Money < money) {
+                Count(OfferKind::Stock, true);
+                return true;
+            }
+            Press("Buy_BeeStock_PopUp/CloseButton");
+        } else if (SceneTime() - openedAt_ < kPageWait) {
+            // The page shows its slots once it has come in: the player waits for them.
+            holdUntil_ = openedAt_ + kPageWait;
+            return false;
+        }
     }
-    if (opened) Press("Buy_BeeStock_PopUp/CloseButton");
     // Else what the offer's button does: pay, fill the slot, tell the calculators.
     g.Money -= offer.price;
     c.beestockData.UpdateBeeStock(offer.id, offer.slot);

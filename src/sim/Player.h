@@ -75,8 +75,8 @@ public:
 
     // Closes whatever popup the game opened (the offline report) the way a player does.
     void DismissPopUps();
-    // Closes the page a purchase opened; the player is back on the farm. Purchases in a row
-    // keep their page open in between, as a player's thumb does.
+    // Closes the page a purchase opened (unless it is still showing its rows); the player is
+    // back on the farm. Purchases in a row keep their page open in between.
     void CloseScreens();
 
     // What was bought since the last call, in order.
@@ -101,6 +101,8 @@ private:
     // looked up again).
     std::unordered_map<std::string, engine::Ref<engine::Button>> buttons_;
     std::string openPage_;  // the close control of the page open now
+    double openedAt_ = 0;    // scene time it was opened
+    double holdUntil_ = -1;  // kept open until then: it is still bringing in its rows
     engine::Ref<CalculatorManager> rates_;
     engine::Ref<ProduceButtonUi> produce_;
     engine::Ref<BeestockCalculator> stocks_;
@@ -109,6 +111,7 @@ private:
     void Press(const std::string& path);
     bool PressIfReady(const std::string& path);
     void OpenPage(const char* menuButton, const char* closeButton);
+    double SceneTime() const;
     void Refresh();
     bool BuyGenerator(const Offer& offer);
     bool BuyPump(const Offer& offer);
