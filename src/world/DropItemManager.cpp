@@ -51,7 +51,7 @@ void DropItemManager::Update(float dt) {
         if (speedCarsSpawnTimer <= 0) {
             amountSpeedCars -= 1;
             speedCarsSpawnTimer = kConvoyGap;
-            SpawnCar();
+            SpawnCar(true);
             if (amountSpeedCars <= 0) speedCarBonus = false;
         }
     }
@@ -75,9 +75,10 @@ void DropItemManager::SpawnButterfly() {
     scene().Destroy(b, kButterflyLifetime);
 }
 
-void DropItemManager::SpawnCar() {
-    // A farm without five bees has nobody to wave at the cars: a convoy is used up unseen.
-    if (!_gameData || _gameData->producedBees < 5) return;
+void DropItemManager::SpawnCar(bool bought) {
+    // A farm without five bees has nobody to wave at the chance cars; a convoy the player paid
+    // diamonds for comes all the same.
+    if (!bought && (!_gameData || _gameData->producedBees < 5)) return;
     engine::GameObject* at = spawnerPointCar.Get();
     if (!at || !speedCarTemplate) return;
     engine::GameObject& car = scene().Instantiate(speedCarTemplate, *at);

@@ -28,7 +28,8 @@ public:
     // The booster's purchase: this many cars, one every 1.8 s.
     void StartSpeedCarBonus(int amountCars);
     void SpawnButterfly();
-    void SpawnCar();
+    // `bought`: a car of a convoy the player paid for, which comes whatever the farm holds.
+    void SpawnCar(bool bought = false);
 
     bool convoyRunning() const { return speedCarBonus; }
     int convoyCarsLeft() const { return amountSpeedCars; }

@@ -1,6 +1,6 @@
 // When butterflies and speed cars come: every ten seconds a butterfly at one of the eight
-// points, the first regular car half a minute in, the bought convoy's pace, and no car at all
-// for a farm with fewer than five bees.
+// points, the first regular car half a minute in, the bought convoy's pace, no chance car for a
+// farm with fewer than five bees, and the paid convoy all the same.
 #include <vector>
 
 #include "WorldFixture.h"
@@ -103,13 +103,15 @@ TEST_F(Drops, RegularCarsAndTheBoughtConvoy) {
     ExpectPace(cars, 2, second + 1.8, 1.8, "second convoy");
 }
 
-TEST_F(Drops, AConvoyForAFarmWithoutFiveBeesIsUsedUpUnseen) {
+TEST_F(Drops, AConvoyPaidForComesEvenToAFarmWithoutFiveBees) {
+    // The diamonds are taken at the purchase: the cars must come, whatever the farm holds
+    // (only the chance cars stay away from a farm without five bees).
     gameData.producedBees = 4;
     Build();
     Play(0.1);
     SpeeCarBoosterPanelUi::OnBuyedSpeedCarBonusE.Raise(3);
     Play(10);
-    EXPECT_TRUE(cars.empty());
+    EXPECT_EQ(cars.size(), 3u);
     EXPECT_FALSE(manager->convoyRunning());
     EXPECT_EQ(manager->convoyCarsLeft(), 0);
 }
