@@ -193,6 +193,15 @@ std::vector<Offer> Player::Offers() {
 }
 
 bool Player::Buy(const Offer& offer) {
+    Offer bought = offer;
+    if (offer.kind == OfferKind::Product || offer.kind == OfferKind::Prestige) {
+        bought.addedSomething = true;
+    } else if (offer.kind != OfferKind::Pump) {
+        const double bees = game_.context().gameData.producedBees;
+        const Outlook a = Trial(nullptr, bees), b = Trial(&offer, bees);
+        bought.addedSomething = b.moneyPerTick > a.moneyPerTick || b.beesPerTick > a.beesPerTick || b.beeCap > a.beeCap ||
+                                b.beesPerTap > a.beesPerTap || b.tapCooldown < a.tapCooldown;
+    }
     bool done = false;
     switch (offer.kind) {
         case OfferKind::Generator: done = BuyGenerator(offer); break;
@@ -201,7 +210,7 @@ bool Player::Buy(const Offer& offer) {
         case OfferKind::Product: done = BuyProduct(offer); break;
         case OfferKind::Prestige: done = BuyPrestige(offer); break;
     }
-    if (done) bought_.push_back(offer);
+    if (done) bought_.push_back(bought);
     return done;
 }
 

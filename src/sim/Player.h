@@ -32,6 +32,9 @@ struct Offer {
     int slot = 0;      // pump slot index (from 0) or stock slot (1 to 4)
     double price = 0;
     bool affordable = false;
+    // Set on a purchase: the game's calculators gave more income, bees, room or taps with it
+    // (a product or prestige step always counts).
+    bool addedSomething = false;
     // The catalogue entry the report keeps its first times under ("Generator BeeWorker 3" is
     // one entry per level bought, the rest one per item).
     std::string Key() const;

@@ -150,6 +150,8 @@ private:
             if (m.firstAffordable < 0) m.firstAffordable = t;
             int level = o.id;
             if (o.kind == OfferKind::Generator) level = game_.context().generators[static_cast<size_t>(o.id)]->Owned;
+            // Buying something that helps is progress, even if the money is gone again at once.
+            if (o.addedSomething) Close(stuck_, t);
             if (o.kind == OfferKind::Product) ++productChanges_;
             if (o.kind == OfferKind::Prestige) ++prestigeUpgrades_;
             report_.purchases.push_back({t, KindName(o.kind), o.name, level, o.slot, o.price, data().Money});
