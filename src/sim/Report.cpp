@@ -101,6 +101,10 @@ void PrintTable(const Report& r, std::ostream& out) {
     for (const Milestone& m : r.milestones) {
         out << fmt::format("{:<10} {:<28} {:>16} {:>16}\n", m.kind, m.name, Clock(m.firstAffordable), Clock(m.firstBought));
     }
+    if (!r.purchases.empty()) {
+        const Purchase& p = r.purchases.front();
+        out << fmt::format("\nFirst purchase: {} {} at {}\n", p.kind, p.name, Clock(p.t));
+    }
     out << "\nDead ends:\n";
     if (r.deadEnds.empty()) out << "  none\n";
     for (const DeadEnd& d : r.deadEnds) {

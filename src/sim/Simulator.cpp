@@ -71,7 +71,7 @@ public:
             } else {
                 PlaySecond();
             }
-            if (options_.progress && ++steps_ % 256 == 0) options_.progress(now_ / end);
+            if (options_.progress && ++steps_ % 32 == 0) options_.progress(now_ / end);
         }
         Close(stuck_, now_);
         Close(capped_, now_);

@@ -117,7 +117,7 @@ TEST(Simulator, TheCommandPrintsItsTableAndWritesTheReportAndThePlot) {
     std::ifstream out(dir / "out.txt");
     const std::string table((std::istreambuf_iterator<char>(out)), std::istreambuf_iterator<char>());
     EXPECT_NE(table.find("Strategy greedy for 0.1 h (seed 3)"), std::string::npos) << table;
-    EXPECT_NE(table.find("BeeWorker"), std::string::npos);
+    EXPECT_NE(table.find("First purchase: generator BeeWorker at "), std::string::npos);
     const nlohmann::json report = nlohmann::json::parse(std::ifstream(dir / "r.json"));
     EXPECT_EQ(report["strategy"], "greedy");
     EXPECT_FALSE(report["samples"].empty());
