@@ -28,6 +28,9 @@
 #include "engine/sdl/SdlApp.h"
 #include "game/DevelopmentPage.h"
 #include "game/Game.h"
+#include "ui/ProduceButtonUi.h"
+#include "ui/SpeeCarBoosterPanelUi.h"
+#include "world/DropItemManager.h"
 #include "ui/GeneratorUi.h"
 #include "ui/GuiController.h"
 
@@ -35,6 +38,7 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kDt = 1.0f / 60;
+constexpr double kBudgetMs = 1000.0 / 60;  // one frame at 60 Hz
 
 double Ns(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double, std::nano>(b - a).count(); }
 
@@ -253,6 +257,63 @@ void PrintPageSlope() {
     std::printf("  one more row: frame %.2f us, draw %.2f us (slope from %.0f to %.0f rows)\n",
                 (b.frameUs - a.frameUs) / (b.rows - a.rows), (b.drawUs - a.drawUs) / (b.rows - a.rows), a.rows, b.rows);
 }
+
+// --- The busiest farm ---------------------------------------------------------------------------
+
+// Every butterfly out, a convoy of cars, a swarm of bees after each of a burst of taps and the
+// belts full: update and software draw per frame, p50 and p99, against the 16.7 ms of a frame.
+void BM_BusyFarm(benchmark::State& state) {
+    std::error_code ec;
+    std::filesystem::remove_all(DataDir(), ec);
+    game::GameOptions o;
+    o.dataDir = DataDir();
+    auto g = std::make_unique<game::Game>(o);
+    std::string error;
+    if (!g->Init(error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    engine::sdl::SetContentDir(game::FindContentDir().string());
+    auto r = engine::sdl::Renderer::Offscreen(1080, 1920, engine::sdl::ContentDir(), &error);
+    if (!r) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    g->context().gameData.producedBees = 5000;
+    double now = 0;
+    // Half a minute for the belts to fill with barrels.
+    RunAndDraw(*g, *r, now, 30 * 60, nullptr);
+    DropItemManager* drops = nullptr;
+    for (DropItemManager* d : g->scene().Components<DropItemManager>()) drops = d;
+    if (!drops) {
+        state.SkipWithError("no DropItemManager in the farm");
+        return;
+    }
+    for (size_t i = 0; i < DropItemManager::kSpawnPoints; ++i) drops->SpawnButterfly();
+    SpeeCarBoosterPanelUi::OnBuyedSpeedCarBonusE.Raise(15);
+    Timed busy;
+    int frame = 0;
+    for (auto _ : state) {
+        // A tap's swarm every ten frames, as fast as a finger can tap.
+        if (frame++ % 10 == 0) ProduceButtonUi::OnProduceButtonClickE.Raise();
+        RunAndDraw(*g, *r, now, 1, &busy);
+    }
+    auto pct = [](std::vector<double> v, double q) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[std::min(v.size() - 1, static_cast<size_t>(q * static_cast<double>(v.size())))];
+    };
+    std::vector<double> total(busy.frameUs.size());
+    for (size_t i = 0; i < total.size(); ++i) total[i] = busy.frameUs[i] + busy.drawUs[i];
+    state.counters["update_p50_us"] = pct(busy.frameUs, 0.5);
+    state.counters["update_p99_us"] = pct(busy.frameUs, 0.99);
+    state.counters["draw_p50_us"] = pct(busy.drawUs, 0.5);
+    state.counters["draw_p99_us"] = pct(busy.drawUs, 0.99);
+    state.counters["frame_p99_ms"] = pct(total, 0.99) / 1000;
+    state.counters["p99_of_budget"] = pct(total, 0.99) / 1000 / kBudgetMs;  // target <= 0.5
+    g.reset();
+    std::filesystem::remove_all(DataDir(), ec);
+}
+BENCHMARK(BM_BusyFarm)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 
