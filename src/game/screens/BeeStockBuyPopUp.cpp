@@ -95,16 +95,6 @@ GameObject& OfferRow(GameObject& list, GameData& gameData, BeestockData& stocks,
     return row;
 }
 
-GameObject& EndRow(GameObject& list, float width, const std::string& longest) {
-    GameObject& row = ListRow(list, "EndRow", BeeStockBuyPopUp::kEndRowHeight);
-    const Area at = Area{0, 0, width, BeeStockBuyPopUp::kEndRowHeight}.Inset(0, 10, 0, 30);
-    GameObject& plate = Node(row, "Plate");
-    StretchOver(plate, at);
-    Fill(plate, colors::creamDeep, 36);
-    Label(row, "EndTxt", at.Inset(40, 0, 40, 0), longest, {.size = 34, .color = colors::inkSoft, .wrap = true, .term = false});
-    return row;
-}
-
 }  // namespace
 
 void BeeStockBuyPopUpBody(ScreenBody& b) {
@@ -116,12 +106,7 @@ void BeeStockBuyPopUpBody(ScreenBody& b) {
               {.size = 36, .color = colors::inkSoft, .align = TextAlign::Left, .bold = true, .fit = true});
     ScreenBody below = b;
     below.area = down.Rest();
-    GameObject& list = PopUpList(below);
-    if (auto* layout = list.GetComponent<VerticalLayoutGroup>()) {
-        layout->spacing = 0;
-        layout->paddingTop = BeeStockBuyPopUp::kListMargin;
-        layout->paddingBottom = BeeStockBuyPopUp::kListMargin;
-    }
+    GameObject& list = OfferList(below, BeeStockBuyPopUp::kListMargin);
     popUp.content = list.handle();
     // Drags between the rows scroll too.
     if (GameObject* view = list.parent()) Fill(*view, colors::clear);
@@ -143,7 +128,7 @@ void BeeStockBuyPopUpBody(ScreenBody& b) {
     BeestockData* data = &stocks;
     const float width = look.width;
     popUp.offerRowTemplate = [gameData, data, look](GameObject& parent) -> GameObject& { return OfferRow(parent, *gameData, *data, look); };
-    popUp.endRowTemplate = [width, end](GameObject& parent) -> GameObject& { return EndRow(parent, width, end); };
+    popUp.endRowTemplate = [width, end](GameObject& parent) -> GameObject& { return OfferEndRow(parent, width, BeeStockBuyPopUp::kEndRowHeight, end); };
 }
 
 }  // namespace game

@@ -94,16 +94,6 @@ GameObject& OfferRow(GameObject& list, GameData& gameData, HoneypumpData& pumps,
     return row;
 }
 
-GameObject& EndRow(GameObject& list, float width, const std::string& longest) {
-    GameObject& row = ListRow(list, "EndRow", BuyHoneyPumpPopUp::kEndRowHeight);
-    const Area at = Area{0, 0, width, BuyHoneyPumpPopUp::kEndRowHeight}.Inset(0, 10, 0, 30);
-    GameObject& plate = Node(row, "Plate");
-    StretchOver(plate, at);
-    Fill(plate, colors::creamDeep, 36);
-    Label(row, "EndTxt", at.Inset(40, 0, 40, 0), longest, {.size = 34, .color = colors::inkSoft, .wrap = true, .term = false});
-    return row;
-}
-
 }  // namespace
 
 void BuyHoneyPumpPopUpBody(ScreenBody& b) {
@@ -115,12 +105,7 @@ void BuyHoneyPumpPopUpBody(ScreenBody& b) {
               {.size = 36, .color = colors::inkSoft, .align = TextAlign::Left, .bold = true, .fit = true});
     ScreenBody below = b;
     below.area = down.Rest();
-    GameObject& list = PopUpList(below);
-    if (auto* layout = list.GetComponent<VerticalLayoutGroup>()) {
-        layout->spacing = 0;
-        layout->paddingTop = BuyHoneyPumpPopUp::kListMargin;
-        layout->paddingBottom = BuyHoneyPumpPopUp::kListMargin;
-    }
+    GameObject& list = OfferList(below, BuyHoneyPumpPopUp::kListMargin);
     popUp.content = list.handle();
 
     // Labels made to fit the longest text they will show fit every one of them.
@@ -145,7 +130,7 @@ void BuyHoneyPumpPopUpBody(ScreenBody& b) {
     HoneypumpData* data = &pumps;
     const float width = look.width;
     popUp.offerRowTemplate = [gameData, data, look](GameObject& parent) -> GameObject& { return OfferRow(parent, *gameData, *data, look); };
-    popUp.endRowTemplate = [width, end](GameObject& parent) -> GameObject& { return EndRow(parent, width, end); };
+    popUp.endRowTemplate = [width, end](GameObject& parent) -> GameObject& { return OfferEndRow(parent, width, BuyHoneyPumpPopUp::kEndRowHeight, end); };
 }
 
 }  // namespace game

@@ -104,6 +104,26 @@ GameObject& PageList(const ScreenBody& b, const Area& at) {
 
 GameObject& PopUpList(const ScreenBody& b) { return ScrollList(b.panel, "ScrollView", b.area.Inset(30, 0, 30, 40), {}); }
 
+GameObject& OfferList(const ScreenBody& b, float margin) {
+    GameObject& list = PopUpList(b);
+    if (auto* layout = list.GetComponent<VerticalLayoutGroup>()) {
+        layout->spacing = 0;
+        layout->paddingTop = margin;
+        layout->paddingBottom = margin;
+    }
+    return list;
+}
+
+GameObject& OfferEndRow(GameObject& list, float width, float height, const std::string& longest) {
+    GameObject& row = ListRow(list, "EndRow", height);
+    const Area at = Area{0, 0, width, height}.Inset(0, 10, 0, 30);
+    GameObject& plate = Node(row, "Plate");
+    StretchOver(plate, at);
+    Fill(plate, colors::creamDeep, 36);
+    Label(row, "EndTxt", at.Inset(40, 0, 40, 0), longest, {.size = 34, .color = colors::inkSoft, .wrap = true, .term = false});
+    return row;
+}
+
 Button& WideButton(GameObject& panel, std::string name, const Area& at, Color c, std::string label, std::function<void()> onClick) {
     return MakeButton(Box(panel, std::move(name), at), {.plate = c, .label = std::move(label), .fontSize = 52}, std::move(onClick));
 }

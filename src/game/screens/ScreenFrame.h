@@ -27,6 +27,10 @@ engine::GameObject& PageList(const ScreenBody& b);
 engine::GameObject& PageList(const ScreenBody& b, const ui::Area& at);
 // The scrolling list of a popup that fills itself when it opens.
 engine::GameObject& PopUpList(const ScreenBody& b);
+// A popup list of offer cards that touch each other, `margin` above the first and below the last.
+engine::GameObject& OfferList(const ScreenBody& b, float margin);
+// The row that closes an offer list, saying nothing better follows; `longest` sizes its label.
+engine::GameObject& OfferEndRow(engine::GameObject& list, float width, float height, const std::string& longest);
 
 // A wide button across a popup.
 engine::Button& WideButton(engine::GameObject& panel, std::string name, const ui::Area& at, engine::Color c, std::string label,
