@@ -10,6 +10,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "game/Driver.h"
 #include "game/Game.h"
+#include "sim/Pacing.h"
 #include "sim/SimCommand.h"
 #include "sim/Strategy.h"
 
@@ -41,7 +42,17 @@ int main(int argc, char** argv) {
     simApp->add_option("--seed", simCommand.options.seed, "seed of the random numbers")->capture_default_str();
     simApp->add_option("--report", simCommand.reportFile, "write the report as JSON to this file");
     simApp->add_option("--plot", simCommand.plotFile, "draw money, income and bees over time to this PNG");
+    std::string pacingContent;
+    CLI::App* pacingApp = app.add_subcommand("pacing", "check the content's pacing goals on an active and a casual player");
+    pacingApp->add_option("--content", pacingContent, "the content folder; default: found beside the binary");
     CLI11_PARSE(app, argc, argv);
+
+    if (*pacingApp) {
+        ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+        const auto dir = pacingContent.empty() ? game::FindContentDir() : std::filesystem::path(pacingContent);
+        return sim::RunPacingCommand(dir, std::cout, std::cerr);
+    }
 
     if (*simApp) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -89,7 +89,8 @@ std::string ReportJson(const Report& r, bool timing) {
                                 {"honeyPerMinute", Finite(s.honeyPerMinute)},
                                 {"product", s.product},
                                 {"prestige", s.prestige},
-                                {"online", s.online}});
+                                {"online", s.online},
+                                {"diamonds", s.diamonds}});
     }
     return j.dump(1) + "\n";
 }

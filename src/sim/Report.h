@@ -18,6 +18,7 @@ struct Sample {
     int product = 0;
     int prestige = 0;
     bool online = true;
+    double diamonds = 0;
 };
 
 struct Purchase {

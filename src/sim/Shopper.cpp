@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/GameData.h"
+
 namespace sim {
 
 namespace {
@@ -18,6 +20,29 @@ double BeesAhead(const Outlook& o, double bees, double horizon, bool tapping) {
     if (bees >= o.beeCap) return bees;
     const double taps = tapping ? horizon / std::max(1.0 / 64, o.tapCooldown) : 0;
     return std::min(o.beeCap, bees + o.beesPerTick * horizon + taps * o.beesPerTap);
+}
+
+// Pumps and the upgrades that add pump room raise the honey capacity, not the income. A player
+// buys them when the game warns that the pumps are nearly full, with small change only.
+constexpr double kPumpAlert = 0.85;
+constexpr double kPumpShareOfMoney = 0.25;
+
+bool AddsPumpRoom(Player& player, const Offer& o) {
+    if (o.kind == OfferKind::Pump) return true;
+    if (o.kind != OfferKind::Generator) return false;
+    const auto type = player.game().context().generators[static_cast<size_t>(o.id)]->generatorType;
+    return type == IdleEngine::Generators::GeneratorType::Honeypump || type == IdleEngine::Generators::GeneratorType::PumpenSlott;
+}
+
+const Offer* PumpRoomWanted(Player& player, const std::vector<Offer>& offers) {
+    const GameData& g = player.game().context().gameData;
+    if (!(g.HoneyRatePerMinute > kPumpAlert * g.MaxProduceHoneyPerMinute)) return nullptr;
+    const Offer* pick = nullptr;
+    for (const Offer& o : offers) {
+        if (o.affordable && o.price <= kPumpShareOfMoney * g.Money && AddsPumpRoom(player, o) && (!pick || o.price < pick->price))
+            pick = &o;
+    }
+    return pick;
 }
 
 }  // namespace
@@ -68,6 +93,11 @@ int ShopBestPayback(Player& player, int most, bool tapping) {
         const std::vector<Offer> offers = player.Offers();
         if (auto step = AffordableStep(offers)) {
             if (!player.Buy(*step)) break;
+            ++bought;
+            continue;
+        }
+        if (const Offer* room = PumpRoomWanted(player, offers)) {
+            if (!player.Buy(*room)) break;
             ++bought;
             continue;
         }

@@ -204,7 +204,8 @@ private:
         const GameData& g = data();
         const game::GameContext& c = game_.context();
         report_.samples.push_back({now_, g.Money, g.producedBees, g.MaxProduceBees, g.MoneyRatePerTick, g.produceBeesPerTick,
-                                   g.HoneyRatePerMinute, c.productData.ProductIdInSlott, c.prestigeData.prestigeIdInSlott, online});
+                                   g.HoneyRatePerMinute, c.productData.ProductIdInSlott, c.prestigeData.prestigeIdInSlott, online,
+                                   g.Diamonds});
         while (nextSample_ <= now_) nextSample_ += options_.sampleEvery;
     }
 

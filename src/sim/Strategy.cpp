@@ -4,6 +4,7 @@
 
 #include "sim/Player.h"
 #include "sim/Shopper.h"
+#include "sim/Videos.h"
 
 namespace sim {
 
@@ -67,14 +68,20 @@ public:
         }
         return day + kDay - now;  // the first session of the next day
     }
-    void Returned(Player& player, double) override { player.DismissPopUps(); }
+    // Back in the game: the offline report closed, then a look at the free videos.
+    void Returned(Player& player, double) override {
+        player.DismissPopUps();
+        videos_.Visit();
+    }
     void Play(Player& player, double now) override {
+        if (videos_.Step(player, now)) return;
         player.Tap();
         if (looks_.Due(now)) ShopBestPayback(player, kBuysPerLook, true);
     }
 
 private:
     Looks looks_;
+    VideoWatcher videos_;
     // Minutes into the day: at breakfast, lunch, after work and before bed.
     static constexpr double kSession = 5 * 60;
     static constexpr double kStarts[4] = {0, 4.5 * 3600, 10 * 3600, 14 * 3600};

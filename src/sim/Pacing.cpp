@@ -1,0 +1,222 @@
+#include "sim/Pacing.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <ostream>
+
+#include <fmt/format.h>
+
+#include "engine/Log.h"
+#include "sim/Simulator.h"
+
+namespace sim {
+
+namespace {
+
+GoalResult Result(std::string goal, bool met, std::string detail) { return {std::move(goal), met, std::move(detail)}; }
+
+const Purchase* FirstPurchase(const Report& r, const std::string& kind, int level = -1) {
+    for (const Purchase& p : r.purchases) {
+        if (p.kind == kind && (level < 0 || p.level == level)) return &p;
+    }
+    return nullptr;
+}
+
+std::string Within(double from, double by) { return fmt::format("{} to {}", Clock(from), Clock(by)); }
+
+}  // namespace
+
+std::vector<std::pair<int, double>> FirstProductRuns(const Report& report) {
+    std::vector<std::pair<int, double>> runs;
+    std::map<int, bool> seen;
+    double runStart = 0;  // the last product change or prestige: both start a run over
+    for (const Purchase& p : report.purchases) {
+        if (p.kind != "product" && p.kind != "prestige") continue;
+        if (p.kind == "product" && !seen[p.level]) {
+            seen[p.level] = true;
+            runs.emplace_back(p.level, p.t - runStart);
+        }
+        runStart = p.t;
+    }
+    return runs;
+}
+
+std::vector<GoalResult> CheckActive(const Report& r, const PacingGoals& g) {
+    std::vector<GoalResult> out;
+
+    const Purchase* first = r.purchases.empty() ? nullptr : &r.purchases.front();
+    out.push_back(Result(fmt::format("active: the first purchase within {}", Clock(g.firstPurchaseBy)),
+                         first && first->t <= g.firstPurchaseBy,
+                         first ? fmt::format("{} {} at {}", first->kind, first->name, Clock(first->t)) : "nothing bought"));
+
+    const Purchase* second = FirstPurchase(r, "product", 2);
+    out.push_back(Result(fmt::format("active: the second honey product {}", Within(g.secondProductFrom, g.secondProductBy)),
+                         second && second->t >= g.secondProductFrom && second->t <= g.secondProductBy,
+                         second ? fmt::format("{} at {}", second->name, Clock(second->t)) : "never reached"));
+
+    const Purchase* prestige = FirstPurchase(r, "prestige");
+    out.push_back(Result(fmt::format("active: the first prestige {}", Within(g.firstPrestigeFrom, g.firstPrestigeBy)),
+                         prestige && prestige->t >= g.firstPrestigeFrom && prestige->t <= g.firstPrestigeBy,
+                         prestige ? fmt::format("{} at {}", prestige->name, Clock(prestige->t)) : "never reached"));
+
+    // Each product's run against the run of the one before it.
+    const auto runs = FirstProductRuns(r);
+    std::string worst = "no later product reached";
+    bool growthMet = true;
+    double worstRatio = 0;
+    for (size_t i = 1; i < runs.size(); ++i) {
+        if (runs[i].first != runs[i - 1].first + 1) continue;
+        const double ratio = runs[i - 1].second > 0 ? runs[i].second / runs[i - 1].second : INFINITY;
+        if (ratio > g.productRunGrowth) growthMet = false;
+        if (ratio > worstRatio) {
+            worstRatio = ratio;
+            worst = fmt::format("longest step: product {} took {}, {:.2f} times the {} of product {}", runs[i].first,
+                                Clock(runs[i].second), ratio, Clock(runs[i - 1].second), runs[i - 1].first);
+        }
+    }
+    out.push_back(Result(fmt::format("active: each later product at most {} times the run of the one before", g.productRunGrowth),
+                         growthMet, worst));
+
+    std::string ends = "none";
+    if (!r.deadEnds.empty()) {
+        const DeadEnd& d = r.deadEnds.front();
+        ends = fmt::format("{} dead end(s); the first {} to {}: {}", r.deadEnds.size(), Clock(d.start), Clock(d.end), d.reason);
+    }
+    out.push_back(Result(fmt::format("active: no dead end in {}", Clock(r.hours * 3600)), r.deadEnds.empty(), ends));
+    return out;
+}
+
+std::vector<GoalResult> CheckCasual(const Report& r, const game::Content& content, const PacingGoals& g) {
+    std::vector<GoalResult> out;
+    const double by = std::min(g.casualHours, r.hours) * 3600;
+
+    // Everything a player can buy with money or step up to: the gold upgrades, every pump and
+    // stock above the empty one, every product after the first, every prestige level above 0.
+    std::vector<std::pair<std::string, std::string>> catalogue;
+    for (const game::GeneratorEntry& e : content.generators) {
+        if (e.generator.currency == IdleEngine::Generators::Currency::Gold) catalogue.emplace_back("generator", e.generator.name);
+    }
+    for (const HoneyPump& p : content.honeyPumps) {
+        if (p.id > 0) catalogue.emplace_back("pump", p.pumpName);
+    }
+    for (const BeeStock& s : content.beeStocks) {
+        if (s.level > 0) catalogue.emplace_back("stock", s.stockName);
+    }
+    for (const HoneyProduct& p : content.honeyProducts) {
+        if (p.id > 1) catalogue.emplace_back("product", p.productName);
+    }
+    for (const PrestigeLevel& l : content.prestigeLevels) {
+        if (l.id > 0) catalogue.emplace_back("prestige", l.levelName);
+    }
+    std::vector<std::string> missing;
+    double last = 0;
+    std::string lastName;
+    for (const auto& [kind, name] : catalogue) {
+        double at = -1;
+        for (const Milestone& m : r.milestones) {
+            if (m.kind == kind && m.name == name) at = m.firstBought;
+        }
+        if (at < 0 || at > by) {
+            missing.push_back(kind + " " + name);
+        } else if (at >= last) {
+            last = at;
+            lastName = kind + " " + name;
+        }
+    }
+    std::string detail;
+    if (missing.empty()) {
+        detail = fmt::format("the last, {}, at {} (day {})", lastName, Clock(last), static_cast<int>(last / 86400) + 1);
+    } else {
+        detail = fmt::format("{} never bought:", missing.size());
+        for (size_t i = 0; i < missing.size(); ++i) detail += (i ? ", " : " ") + missing[i];
+    }
+    out.push_back(Result(fmt::format("casual: every upgrade, pump, stock, product and prestige level bought within {}", Clock(by)),
+                         missing.empty(), detail));
+
+    // The cheapest booster the diamonds page sells.
+    double cheapest = INFINITY;
+    for (const auto& w : content.boosters.timeWarps) cheapest = std::min(cheapest, w.price);
+    for (const auto& c : content.boosters.speedCars) cheapest = std::min(cheapest, c.price);
+    double when = -1, most = 0;
+    for (const Sample& s : r.samples) {
+        if (s.t > g.boosterDiamondsBy) break;
+        most = std::max(most, s.diamonds);
+        if (when < 0 && s.diamonds >= cheapest) when = s.t;
+    }
+    out.push_back(Result(fmt::format("casual: diamonds for a booster within {}", Clock(g.boosterDiamondsBy)), when >= 0,
+                         std::isfinite(cheapest)
+                             ? (when >= 0 ? fmt::format("{} diamonds (the cheapest booster) at {}", cheapest, Clock(when))
+                                          : fmt::format("at most {} diamonds of the {} needed", most, cheapest))
+                             : "the content sells no boosters"));
+    return out;
+}
+
+bool CheckPacing(const std::filesystem::path& contentDir, std::vector<GoalResult>& results, std::string& error,
+                 const PacingGoals& goals, const std::function<void(double)>& progress, Report* activeOut, Report* casualOut) {
+    game::Content content;
+    if (!game::LoadContent(contentDir / "farm.json", content, error)) return false;
+    // Progress: the casual month replays most of its time offline and runs about as long as
+    // the active hours.
+    auto part = [&progress](double from, double share) -> std::function<void(double)> {
+        if (!progress) return {};
+        return [&progress, from, share](double done) { progress(from + share * done); };
+    };
+    Report active, casual;
+    SimOptions a;
+    a.contentDir = contentDir;
+    a.strategy = "active";
+    a.hours = goals.activeHours;
+    a.progress = part(0, 0.5);
+    if (!RunSimulation(a, active, error)) return false;
+    SimOptions c = a;
+    c.strategy = "casual";
+    c.hours = goals.casualHours;
+    c.sampleEvery = 600;
+    c.progress = part(0.5, 0.5);
+    if (!RunSimulation(c, casual, error)) return false;
+    results = CheckActive(active, goals);
+    for (GoalResult& r : CheckCasual(casual, content, goals)) results.push_back(std::move(r));
+    if (activeOut) *activeOut = std::move(active);
+    if (casualOut) *casualOut = std::move(casual);
+    return true;
+}
+
+void PrintGoals(const std::vector<GoalResult>& results, std::ostream& out) {
+    int met = 0;
+    for (const GoalResult& r : results) {
+        out << fmt::format("{}  {}\n      {}\n", r.met ? "met " : "MISS", r.goal, r.detail);
+        met += r.met ? 1 : 0;
+    }
+    out << fmt::format("{} of {} pacing goals met\n", met, results.size());
+}
+
+}  // namespace sim
+
+namespace sim {
+
+int RunPacingCommand(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
+    engine::Log::SetConsole(false);
+    int shown = -1;
+    auto progress = [&err, &shown](double done) {
+        const int tenth = static_cast<int>(done * 10);
+        if (tenth == shown) return;
+        shown = tenth;
+        err << fmt::format("\rplaying: {:3}%", tenth * 10) << std::flush;
+    };
+    std::vector<GoalResult> results;
+    std::string error;
+    Report active, casual;
+    const bool ran = CheckPacing(contentDir, results, error, {}, progress, &active, &casual);
+    err << "\r              \r" << std::flush;
+    if (!ran) {
+        err << "beefarm pacing: " << error << "\n";
+        return 2;
+    }
+    out << fmt::format("Pacing of {} (active {}, casual {}; ran in {:.0f} s)\n", contentDir.string(), Clock(active.hours * 3600),
+                       Clock(casual.hours * 3600), active.wallSeconds + casual.wallSeconds);
+    PrintGoals(results, out);
+    return std::all_of(results.begin(), results.end(), [](const GoalResult& r) { return r.met; }) ? 0 : 1;
+}
+
+}  // namespace sim

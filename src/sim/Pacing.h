@@ -1,0 +1,58 @@
+// Pacing goals: what the shipped content promises a player, checked on simulated runs. An
+// active player (always in the game) and a casual one (a few short sessions a day) are played
+// on a content folder and each goal is judged from their reports.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "game/Content.h"
+#include "sim/Report.h"
+
+namespace sim {
+
+struct PacingGoals {
+    double firstPurchaseBy = 60;        // seconds
+    double secondProductFrom = 10 * 60;  // the second honey product, no sooner ...
+    double secondProductBy = 20 * 60;    // ... and no later
+    double firstPrestigeFrom = 3600;
+    double firstPrestigeBy = 3 * 3600;
+    // A product's run (from taking the one before into production to reaching it) at most this
+    // many times the run of the product before, each the first time it is reached.
+    double productRunGrowth = 2;
+    double activeHours = 8;        // how long the active player is watched for dead ends
+    double casualHours = 30 * 24;  // everything in the catalogue bought by then
+    double boosterDiamondsBy = 24 * 3600;
+};
+
+struct GoalResult {
+    std::string goal;
+    bool met = false;
+    std::string detail;
+};
+
+// The goals judged on an active run and on a casual run of the same content.
+std::vector<GoalResult> CheckActive(const Report& active, const PacingGoals& goals = {});
+std::vector<GoalResult> CheckCasual(const Report& casual, const game::Content& content, const PacingGoals& goals = {});
+
+// A product's run, each product the first time it was reached: (product id, seconds).
+std::vector<std::pair<int, double>> FirstProductRuns(const Report& report);
+
+// Plays both runs on `contentDir` and judges every goal. False with a message when the content
+// does not load.
+bool CheckPacing(const std::filesystem::path& contentDir, std::vector<GoalResult>& results, std::string& error,
+                 const PacingGoals& goals = {}, const std::function<void(double)>& progress = {},
+                 Report* active = nullptr, Report* casual = nullptr);
+
+void PrintGoals(const std::vector<GoalResult>& results, std::ostream& out);
+
+}  // namespace sim
+
+namespace sim {
+// `beefarm pacing`: plays both runs, prints the goals; 0 when every goal is met, 1 when one is
+// missed, 2 when the content does not load.
+int RunPacingCommand(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err);
+}  // namespace sim
