@@ -174,6 +174,11 @@ private:
                 anyStock = true;
                 stockAffordable = stockAffordable || o.affordable;
             }
+            // An upgrade that widens every stock lifts the cap as well as a bigger stock does.
+            if (o.kind == OfferKind::Generator && o.affordable &&
+                game_.context().generators[static_cast<size_t>(o.id)]->generatorType ==
+                    IdleEngine::Generators::GeneratorType::BeestockMultiplier)
+                stockAffordable = true;
         }
         const bool tapping = strategy_.TapsEagerly();
         if (SomethingUsefulAffordable(player_, tapping)) {
@@ -183,7 +188,7 @@ private:
         }
         const GameData& g = data();
         if (g.producedBees >= g.MaxProduceBees && !stockAffordable) {
-            Extend(capped_, online, anyStock ? "bees at the cap, no bigger bee stock affordable" : "bees at the cap, every stock slot holds the biggest stock");
+            Extend(capped_, online, anyStock ? "bees at the cap, nothing affordable lifts it" : "bees at the cap, every stock slot holds the biggest stock and nothing affordable lifts it");
         } else {
             Close(capped_, now_);
         }
