@@ -1,16 +1,26 @@
 // The desktop front end against floors measured in the same run:
-//  - start-up to the first presented frame, and peak memory, against a bare SDL program that
-//    opens the same window and presents one frame (both are modes of this binary, spawned);
 //  - CPU time of rendering one frame of the game's scene at 1080 x 1920 against the 16.7 ms
-//    of a 60 Hz frame (p50 and p99);
-//  - CPU use of an open window where nothing moves, and of an unfocused one, with the frames
-//    drawn meanwhile.
+//    of a 60 Hz frame (p50 and p99), and the CPU share of a still frame at 60 Hz;
+//  - spawned processes, each against bench_floor_sdl (SDL alone, nothing of the game) doing the
+//    same thing bare: start-up to the first presented frame and peak memory; `beefarm
+//    --screenshot FILE` start to exit and its peak memory; the driver's `screenshot` after the
+//    first; CPU share and wakeups of the open window mid-game with no input (the farm visible,
+//    and covered by the upgrades page) against a bare vsync loop, and unfocused against a
+//    blocking SDL_WaitEvent; and what the farm's motion costs (visible against covered).
+// Every figure is a counter, X, beside floor_X (its floor, same run) and target_X (X at most) or
+// target_ratio_X (X / floor_X at most) where one is known, as scripts/bench.sh tables them.
+// The spawned figures are medians of 5 runs.
 // Run it under `xvfb-run -a` for a real X11 window; without a display the children use SDL's
 // dummy video driver and the figures say so.
 #include <benchmark/benchmark.h>
 
 #include <SDL2/SDL.h>
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -23,6 +33,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -37,6 +48,11 @@ extern char** environ;
 namespace {
 
 constexpr double kBudgetMs = 1000.0 / 60;
+constexpr int kRuns = 5;              // spawned figures are the median of this many runs
+constexpr double kPhaseSeconds = 3;   // each measured stretch of an open window
+constexpr int kLaterShots = 10;       // driver screenshots timed after the first
+// The bottom menu's first button opens the upgrades page, which covers the farm.
+constexpr SDL_Keycode kCoverKey = SDLK_1;
 
 int64_t MonotonicNs() {
     timespec t{};
@@ -59,15 +75,17 @@ long VmHwmKb() {
     return -1;
 }
 
+void Sleep(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
 // Shared by the parent and its children (through the environment), removed at the end.
 std::string DataDir() {
     if (const char* d = std::getenv("BEEFARM_BENCH_DATA")) return d;
     return "/tmp/beefarm_bench_frontend";
 }
 
-std::unique_ptr<game::Game> MakeGame(std::string& error) {
+std::unique_ptr<game::Game> MakeGame(std::string& error, const std::string& dataDir = DataDir()) {
     game::GameOptions o;
-    o.dataDir = DataDir();
+    o.dataDir = dataDir;
     auto g = std::make_unique<game::Game>(o);
     if (!g->Init(error)) return nullptr;
     engine::sdl::SetContentDir(game::FindContentDir().string());
@@ -84,32 +102,9 @@ engine::sdl::WindowOptions GameWindow(game::Game& g) {
 
 // --- Child modes ------------------------------------------------------------------------------
 
-// The floor: the same window and renderer, one cleared frame.
-int Bare() {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return 1;
-    SDL_Window* w = SDL_CreateWindow("Bee Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!w) return 1;
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
-    if (!r) return 1;
-    SDL_SetRenderDrawColor(r, 30, 34, 40, 255);
-    SDL_RenderClear(r);
-    SDL_RenderPresent(r);
-    std::printf("presented %lld\nhwm %ld\n", static_cast<long long>(MonotonicNs()), VmHwmKb());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(r, &info);
-    std::printf("renderer %s\nvideo %s\n", info.name, SDL_GetCurrentVideoDriver());
-    std::fflush(stdout);
-    SDL_DestroyRenderer(r);
-    SDL_DestroyWindow(w);
-    SDL_Quit();
-    return 0;
-}
-
-int GameFirstFrame() {
+int GameFirstFrame(const std::string& dataDir) {
     std::string error;
-    auto g = MakeGame(error);
+    auto g = MakeGame(error, dataDir);
     if (!g) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
@@ -123,136 +118,470 @@ int GameFirstFrame() {
     return engine::sdl::RunWindow(g->scene(), w);
 }
 
-// Opens the game's window, lets it settle, then measures the process's CPU while it stands
-// still and while it is unfocused.
-int GameIdle(double seconds) {
+// A key pressed and released, as the player would; SDL's queue takes events from any thread.
+void PressKey(SDL_Keycode key) {
+    SDL_Event e{};
+    e.type = SDL_KEYDOWN;
+    e.key.state = SDL_PRESSED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&e);
+    e.type = SDL_KEYUP;
+    e.key.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
+// Opens the game's window and does what the parent writes on standard input, a command a line;
+// the parent measures from /proc, so nothing of the measuring wakes this process.
+//   stats      prints "drawn N simulated M", the window's frame counters
+//   cover      presses the key of the page that covers the farm
+//   focus 0|1  the window loses or regains the focus
+//   quit       closes the window (so does the end of the input)
+// "ready" is printed once the first frame is presented.
+int GameIdle(const std::string& dataDir) {
     std::string error;
-    auto g = MakeGame(error);
+    auto g = MakeGame(error, dataDir);
     if (!g) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 1;
     }
-    engine::sdl::WindowStats stats;
+    static engine::sdl::WindowStats stats;  // outlives the control thread, which is never joined
     engine::sdl::WindowOptions w = GameWindow(*g);
     w.stats = &stats;
-    std::thread probe([&] {
-        auto phase = [&](const char* name) {
-            const double cpu0 = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-            const uint64_t drawn0 = stats.framesPresented, sim0 = stats.framesSimulated;
-            const auto t0 = std::chrono::steady_clock::now();
-            std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
-            const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-            const double cpu = CpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - cpu0;
-            std::printf("%s_cpu %.5f\n%s_drawn %llu\n%s_simulated %llu\n", name, cpu / wall, name,
-                        static_cast<unsigned long long>(stats.framesPresented - drawn0), name,
-                        static_cast<unsigned long long>(stats.framesSimulated - sim0));
-        };
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));  // first frames, caches
-        phase("idle");
-        engine::sdl::PostFocus(false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        phase("unfocused");
-        engine::sdl::PostFocus(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    w.afterPresent = [](uint64_t n) {
+        if (n != 1) return;
+        std::printf("ready\n");
         std::fflush(stdout);
+    };
+    // Detached: a window that closes by itself must not wait for the parent's next line.
+    std::thread([] {
+        std::string pending;
+        char buf[256];
+        for (ssize_t n; (n = read(0, buf, sizeof buf)) > 0;) {
+            pending.append(buf, static_cast<size_t>(n));
+            for (size_t eol; (eol = pending.find('\n')) != std::string::npos; pending.erase(0, eol + 1)) {
+                const std::string line = pending.substr(0, eol);
+                if (line == "stats") {
+                    std::printf("drawn %llu simulated %llu\n", static_cast<unsigned long long>(stats.framesPresented.load()),
+                                static_cast<unsigned long long>(stats.framesSimulated.load()));
+                    std::fflush(stdout);
+                } else if (line == "cover") {
+                    PressKey(kCoverKey);
+                } else if (line == "focus 0" || line == "focus 1") {
+                    engine::sdl::PostFocus(line == "focus 1");
+                } else if (line == "quit") {
+                    engine::sdl::PostQuit();
+                    return;
+                }
+            }
+        }
         engine::sdl::PostQuit();
-    });
-    const int rc = engine::sdl::RunWindow(g->scene(), w);
-    probe.join();
-    return rc;
+    }).detach();
+    return engine::sdl::RunWindow(g->scene(), w);
 }
 
-// --- Parent -----------------------------------------------------------------------------------
+// --- Parent: children, and what /proc says of them --------------------------------------------
 
-struct ChildRun {
-    int64_t spawnedNs = 0;
-    std::map<std::string, std::string> values;
-    int status = -1;
+const char* const kFloor = BEEFARM_FLOOR_BINARY;
+const char* const kBeefarm = BEEFARM_BINARY;
+
+class Child {
+public:
+    Child() = default;
+    Child(const Child&) = delete;
+    Child& operator=(const Child&) = delete;
+    ~Child() {
+        if (pid_ > 0) {
+            kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (in_ >= 0) close(in_);
+        if (out_ >= 0) close(out_);
+    }
+
+    // Standard output is read by the parent; standard input is a pipe with `withInput`, else
+    // /dev/null. Pipes are close-on-exec, so no child holds another's open.
+    bool Start(const std::string& path, const std::vector<std::string>& args, bool withInput = false) {
+        int out[2], in[2] = {-1, -1};
+        if (pipe2(out, O_CLOEXEC) != 0) return false;
+        if (withInput && pipe2(in, O_CLOEXEC) != 0) return false;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        if (withInput) posix_spawn_file_actions_adddup2(&actions, in[0], 0);
+        else posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+        std::vector<std::string> copy = args;
+        copy.insert(copy.begin(), path);
+        std::vector<char*> argv;
+        for (auto& a : copy) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawnattr_t attr;
+        posix_spawnattr_init(&attr);
+        sigset_t defaults;
+        sigemptyset(&defaults);
+        sigaddset(&defaults, SIGPIPE);
+        posix_spawnattr_setsigdefault(&attr, &defaults);
+        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGDEF);
+        spawnedNs_ = MonotonicNs();
+        const int rc = posix_spawn(&pid_, path.c_str(), &actions, &attr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attr);
+        close(out[1]);
+        out_ = out[0];
+        if (withInput) {
+            close(in[0]);
+            in_ = in[1];
+        }
+        if (rc != 0) {
+            pid_ = -1;
+            return false;
+        }
+        return true;
+    }
+
+    pid_t pid() const { return pid_; }
+    int64_t spawnedNs() const { return spawnedNs_; }
+
+    // The next line of its output, or nothing once it has closed it or `timeout` has passed.
+    std::optional<std::string> ReadLine(double timeout) {
+        const int64_t deadline = MonotonicNs() + static_cast<int64_t>(timeout * 1e9);
+        for (;;) {
+            if (const size_t eol = buffer_.find('\n'); eol != std::string::npos) {
+                std::string line = buffer_.substr(0, eol);
+                buffer_.erase(0, eol + 1);
+                return line;
+            }
+            if (!Fill(deadline)) return std::nullopt;
+        }
+    }
+
+    // A line ending in "WORD": skips what comes before (a child may print other lines).
+    bool WaitFor(const std::string& word, double timeout) {
+        const int64_t deadline = MonotonicNs() + static_cast<int64_t>(timeout * 1e9);
+        while (auto line = ReadLine(std::max(0.0, (deadline - MonotonicNs()) / 1e9))) {
+            if (*line == word) return true;
+        }
+        return false;
+    }
+
+    bool Send(const std::string& line) {
+        const std::string text = line + "\n";
+        return in_ >= 0 && write(in_, text.data(), text.size()) == static_cast<ssize_t>(text.size());
+    }
+
+    struct Exit {
+        int status = -1;  // the exit status, -1 when killed or never started
+        double ms = 0;    // from the spawn to the end
+        long peakKb = 0;  // its largest resident size
+        std::map<std::string, std::string> values;  // the "key value" lines it printed
+    };
+
+    // Closes its input, reads its output to the end and reaps it; killed after `timeout`.
+    Exit Wait(double timeout) {
+        Exit e;
+        if (in_ >= 0) close(in_);
+        in_ = -1;
+        if (pid_ <= 0) return e;
+        const int64_t deadline = MonotonicNs() + static_cast<int64_t>(timeout * 1e9);
+        while (Fill(deadline)) {
+        }
+        if (MonotonicNs() >= deadline) kill(pid_, SIGKILL);
+        int status = 0;
+        rusage usage{};
+        wait4(pid_, &status, 0, &usage);
+        e.ms = (MonotonicNs() - spawnedNs_) / 1e6;
+        pid_ = -1;
+        e.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        e.peakKb = usage.ru_maxrss;
+        std::istringstream lines(buffer_);
+        for (std::string key, value; lines >> key >> value;) e.values[key] = value;
+        return e;
+    }
+
+private:
+    // Reads what is there; false at the end of its output or at the deadline.
+    bool Fill(int64_t deadline) {
+        if (out_ < 0) return false;
+        const int64_t left = deadline - MonotonicNs();
+        if (left <= 0) return false;
+        pollfd p{out_, POLLIN, 0};
+        if (poll(&p, 1, static_cast<int>(std::max<int64_t>(1, left / 1000000))) <= 0) return false;
+        char buf[4096];
+        const ssize_t n = read(out_, buf, sizeof buf);
+        if (n <= 0) {
+            close(out_);
+            out_ = -1;
+            return false;
+        }
+        buffer_.append(buf, static_cast<size_t>(n));
+        return true;
+    }
+
+    pid_t pid_ = -1;
+    int in_ = -1, out_ = -1;
+    int64_t spawnedNs_ = 0;
+    std::string buffer_;
 };
 
-ChildRun Spawn(const std::vector<std::string>& args) {
-    ChildRun run;
-    int fd[2];
-    if (pipe(fd) != 0) return run;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fd[1], 1);
-    posix_spawn_file_actions_addclose(&actions, fd[0]);
-    std::vector<char*> argv;
-    std::string self = "/proc/self/exe";
-    argv.push_back(self.data());
-    std::vector<std::string> copy = args;
-    for (auto& a : copy) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    run.spawnedNs = MonotonicNs();
-    const int rc = posix_spawn(&pid, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fd[1]);
-    if (rc != 0) {
-        close(fd[0]);
-        return run;
+// CPU time and context switches of every thread of a process. A switch is a wakeup: a thread
+// that blocks switches out once and back in once.
+struct Usage {
+    double cpuSeconds = 0;
+    double switches = 0;
+    bool ok = false;
+};
+
+double FirstNumber(const std::string& path) {
+    std::ifstream in(path);
+    double v = -1;
+    return in >> v ? v : -1;
+}
+
+Usage Sample(pid_t pid) {
+    Usage u;
+    const std::string dir = "/proc/" + std::to_string(pid) + "/task/";
+    DIR* d = opendir(dir.c_str());
+    if (!d) return u;
+    static const double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    while (dirent* entry = readdir(d)) {
+        if (entry->d_name[0] == '.') continue;
+        const std::string task = dir + entry->d_name;
+        // schedstat has nanoseconds; stat's clock ticks (10 ms) are the fallback.
+        if (const double ns = FirstNumber(task + "/schedstat"); ns >= 0) {
+            u.cpuSeconds += ns / 1e9;
+        } else {
+            std::ifstream stat(task + "/stat");
+            std::string text((std::istreambuf_iterator<char>(stat)), {});
+            std::istringstream fields(text.substr(std::min(text.size(), text.rfind(')') + 1)));
+            std::string field;
+            double utime = 0, stime = 0;
+            for (int i = 3; fields >> field && i <= 15; ++i) {
+                if (i == 14) utime = std::atof(field.c_str());
+                if (i == 15) stime = std::atof(field.c_str());
+            }
+            u.cpuSeconds += (utime + stime) / ticks;
+        }
+        std::ifstream status(task + "/status");
+        for (std::string line; std::getline(status, line);) {
+            if (line.rfind("voluntary_ctxt_switches:", 0) == 0 || line.rfind("nonvoluntary_ctxt_switches:", 0) == 0)
+                u.switches += std::atof(line.c_str() + line.find(':') + 1);
+        }
+        u.ok = true;
     }
-    std::string out;
-    char buf[4096];
-    for (ssize_t n; (n = read(fd[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<size_t>(n));
-    close(fd[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    std::istringstream lines(out);
-    for (std::string key, value; lines >> key >> value;) run.values[key] = value;
-    return run;
+    closedir(d);
+    return u;
 }
 
-double Median(std::vector<double> v) {
-    if (v.empty()) return 0;
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
+struct Stretch {
+    double cpuPct = 0;        // of one core
+    double wakeupsPerS = 0;
+    bool ok = false;
+};
+
+// Watches a running process for `seconds`.
+Stretch Watch(pid_t pid, double seconds) {
+    const Usage a = Sample(pid);
+    const int64_t t0 = MonotonicNs();
+    Sleep(seconds);
+    const Usage b = Sample(pid);
+    const double wall = (MonotonicNs() - t0) / 1e9;
+    Stretch s;
+    s.ok = a.ok && b.ok;
+    s.cpuPct = (b.cpuSeconds - a.cpuSeconds) / wall * 100;
+    s.wakeupsPerS = (b.switches - a.switches) / wall;
+    return s;
 }
 
-void Verdict(const char* what, double value, double target, const char* unit) {
-    std::printf("  %-38s %10.3f %-4s target <= %.3f  %s\n", what, value, unit, target, value <= target ? "ok" : "OVER");
+// A floor loop (`vsync` or `wait`): started, settled, watched, stopped with SIGTERM.
+Stretch FloorLoop(const char* mode) {
+    Child c;
+    if (!c.Start(kFloor, {mode}) || !c.WaitFor("ready", 30)) return {};
+    Sleep(0.5);
+    Stretch s = Watch(c.pid(), kPhaseSeconds);
+    kill(c.pid(), SIGTERM);
+    if (c.Wait(5).status != 0) s.ok = false;
+    return s;
 }
 
-void CompareWithBare() {
-    constexpr int kRuns = 7;
-    std::vector<double> bareMs, gameMs, bareKb, gameKb;
-    std::string renderer, video;
-    for (int i = 0; i < kRuns; ++i) {
-        ChildRun b = Spawn({"--bare"});
-        ChildRun g = Spawn({"--game"});
-        if (b.status != 0 || g.status != 0 || !b.values.count("presented") || !g.values.count("presented")) {
-            std::printf("start-up: a child failed (bare %d, game %d)\n", b.status, g.status);
+// The game's window mid-game, with nothing pressed: the farm visible, then covered, then the
+// window unfocused. Frames counted from the window's own counters.
+struct GameStretch {
+    Stretch usage;
+    double drawnPerS = 0, simulatedPerS = 0;
+};
+
+struct IdleRun {
+    GameStretch still, covered, unfocused;
+    bool ok = false;
+};
+
+std::optional<std::pair<double, double>> Frames(Child& c) {
+    if (!c.Send("stats")) return std::nullopt;
+    const auto line = c.ReadLine(5);
+    unsigned long long drawn = 0, simulated = 0;
+    if (!line || std::sscanf(line->c_str(), "drawn %llu simulated %llu", &drawn, &simulated) != 2) return std::nullopt;
+    return std::pair<double, double>(static_cast<double>(drawn), static_cast<double>(simulated));
+}
+
+bool WatchGame(Child& c, GameStretch& out) {
+    const auto a = Frames(c);
+    out.usage = Watch(c.pid(), kPhaseSeconds);
+    const auto b = Frames(c);
+    if (!a || !b || !out.usage.ok) return false;
+    out.drawnPerS = (b->first - a->first) / kPhaseSeconds;
+    out.simulatedPerS = (b->second - a->second) / kPhaseSeconds;
+    return true;
+}
+
+const std::string& MidGameDir();
+
+IdleRun GameIdleRun() {
+    IdleRun r;
+    Child c;
+    if (!c.Start("/proc/self/exe", {"--idle", MidGameDir()}, true) || !c.WaitFor("ready", 60)) return r;
+    Sleep(1.5);  // first frames, caches
+    if (!WatchGame(c, r.still)) return r;
+    c.Send("cover");
+    Sleep(1.5);  // the page slides in and builds its rows
+    if (!WatchGame(c, r.covered)) return r;
+    c.Send("focus 0");
+    Sleep(0.3);
+    if (!WatchGame(c, r.unfocused)) return r;
+    c.Send("focus 1");
+    c.Send("quit");
+    r.ok = c.Wait(30).status == 0;
+    return r;
+}
+
+// A game some way into a run, made with the driver's developer console so the save is the
+// game's own: money, bees, upgrades and hives. Without it the window would show a new farm.
+const std::string& MidGameDir() {
+    static const std::string dir = [] {
+        const std::string d = DataDir() + "_midgame";
+        std::error_code ec;
+        std::filesystem::remove_all(d, ec);
+        std::filesystem::create_directories(d, ec);
+        const std::string script = d + "/midgame.txt";
+        std::ofstream(script) << "set GameData.Money 2500000\n"
+                                 "set GameData.producedBees 180\n"
+                                 "set GameData.Diamonds 40\n"
+                                 "set Generators.0.Owned 10\n"
+                                 "set Generators.1.Owned 5\n"
+                                 "set Generators.2.Owned 5\n"
+                                 "set BeestockData.idInBeestock1 2\n"
+                                 "set BeestockData.idInBeestock2 1\n"
+                                 "seconds 5\n";
+        Child c;
+        const bool ok = c.Start(kBeefarm, {"--headless", "--data-dir", d, "--script", script}) && c.Wait(60).status == 0;
+        if (!ok) std::printf("note: the mid-game save could not be made; the window figures are of a new game\n");
+        return d;
+    }();
+    return dir;
+}
+
+double Ms(const Child::Exit& e, const char* key, const Child& c) {
+    return (std::stoll(e.values.at(key)) - c.spawnedNs()) / 1e6;
+}
+
+// --- Spawned figures --------------------------------------------------------------------------
+
+// Start-up to the first presented frame and the peak memory then, against bench_floor_sdl
+// opening the same window and presenting one cleared frame.
+void BM_StartUp(benchmark::State& state) {
+    for (auto _ : state) {
+        Child floor, game;
+        const bool started = floor.Start(kFloor, {"window"});
+        const Child::Exit f = floor.Wait(60);
+        const bool gameStarted = game.Start("/proc/self/exe", {"--game", MidGameDir()});
+        const Child::Exit g = game.Wait(60);
+        if (!started || !gameStarted || f.status != 0 || g.status != 0 || !f.values.count("presented") ||
+            !g.values.count("presented")) {
+            state.SkipWithError(("a child failed (floor " + std::to_string(f.status) + ", game " + std::to_string(g.status) + ")").c_str());
             return;
         }
-        bareMs.push_back((std::stoll(b.values["presented"]) - b.spawnedNs) / 1e6);
-        gameMs.push_back((std::stoll(g.values["presented"]) - g.spawnedNs) / 1e6);
-        bareKb.push_back(std::stod(b.values["hwm"]));
-        gameKb.push_back(std::stod(g.values["hwm"]));
-        renderer = b.values["renderer"];
-        video = b.values["video"];
+        state.counters["startup_ms"] = Ms(g, "presented", game);
+        state.counters["floor_startup_ms"] = Ms(f, "presented", floor);
+        state.counters["target_ratio_startup_ms"] = 2;
+        state.counters["peak_kb"] = std::stod(g.values.at("hwm"));
+        state.counters["floor_peak_kb"] = std::stod(f.values.at("hwm"));
+        state.counters["target_ratio_peak_kb"] = 2;
+        auto value = [&f](const char* key) { return f.values.count(key) ? f.values.at(key) : std::string("?"); };
+        state.SetLabel("video " + value("video") + ", renderer " + value("renderer"));
     }
-    std::printf("\nFront end against a bare SDL window (video driver %s, renderer %s; median of %d)\n", video.c_str(),
-                renderer.c_str(), kRuns);
-    std::printf("  start-up to first frame: bare %.1f ms, game %.1f ms\n", Median(bareMs), Median(gameMs));
-    std::printf("  peak memory (VmHWM):      bare %.0f kB, game %.0f kB\n", Median(bareKb), Median(gameKb));
-    Verdict("start-up ratio", Median(gameMs) / Median(bareMs), 2, "x");
-    Verdict("peak memory ratio", Median(gameKb) / Median(bareKb), 2, "x");
-
-    ChildRun idle = Spawn({"--idle", "3"});
-    if (idle.status != 0 || !idle.values.count("idle_cpu")) {
-        std::printf("idle: the child failed (%d)\n", idle.status);
-        return;
-    }
-    std::printf("  standing still 3 s: %s frames simulated, %s drawn\n", idle.values["idle_simulated"].c_str(),
-                idle.values["idle_drawn"].c_str());
-    std::printf("  unfocused 3 s:      %s frames simulated, %s drawn\n", idle.values["unfocused_simulated"].c_str(),
-                idle.values["unfocused_drawn"].c_str());
-    Verdict("CPU standing still (share of a core)", std::stod(idle.values["idle_cpu"]), 0.02, "");
-    Verdict("CPU unfocused (share of a core)", std::stod(idle.values["unfocused_cpu"]), 0.02, "");
-    Verdict("frames drawn unfocused", std::stod(idle.values["unfocused_drawn"]), 0, "");
 }
+BENCHMARK(BM_StartUp)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+// `beefarm --screenshot FILE`, start to exit, and its peak memory, against one software frame
+// of the same size into a surface; then each `screenshot` of the driver after the first (the
+// renderer and its caches kept), against one more such frame. Later shots are timed as the
+// difference between a script of 1 + kLaterShots shots and one of a single shot.
+void BM_Screenshot(benchmark::State& state) {
+    const std::string dir = MidGameDir(), png = dir + "/shot.png";
+    const std::string one = dir + "/one_shot.txt", many = dir + "/many_shots.txt";
+    {
+        std::ofstream(one) << "screenshot " << png << "\n";
+        std::ofstream out(many);
+        for (int i = 0; i <= kLaterShots; ++i) out << "screenshot " << png << "\n";
+    }
+    auto run = [](const char* path, const std::vector<std::string>& args) {
+        Child c;
+        if (!c.Start(path, args)) return Child::Exit{};
+        return c.Wait(120);
+    };
+    const std::string later = std::to_string(1 + kLaterShots);
+    for (auto _ : state) {
+        const Child::Exit shot = run(kBeefarm, {"--data-dir", dir, "--screenshot", png});
+        const Child::Exit floor = run(kFloor, {"render"});
+        const Child::Exit driverOne = run(kBeefarm, {"--headless", "--data-dir", dir, "--script", one});
+        const Child::Exit driverMany = run(kBeefarm, {"--headless", "--data-dir", dir, "--script", many});
+        const Child::Exit floorMany = run(kFloor, {"render", later});
+        if (shot.status != 0 || floor.status != 0 || driverOne.status != 0 || driverMany.status != 0 || floorMany.status != 0) {
+            state.SkipWithError("a child failed");
+            return;
+        }
+        state.counters["screenshot_ms"] = shot.ms;
+        state.counters["floor_screenshot_ms"] = floor.ms;
+        state.counters["screenshot_peak_kb"] = static_cast<double>(shot.peakKb);
+        state.counters["floor_screenshot_peak_kb"] = static_cast<double>(floor.peakKb);
+        state.counters["later_shot_ms"] = (driverMany.ms - driverOne.ms) / kLaterShots;
+        state.counters["floor_later_shot_ms"] = (floorMany.ms - floor.ms) / kLaterShots;
+    }
+}
+BENCHMARK(BM_Screenshot)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+
+// The open window mid-game with no input, against bench_floor_sdl's vsync loop (a window that
+// presents every frame) and, unfocused, against its blocking SDL_WaitEvent. Still: the farm
+// visible with its motion; covered: the upgrades page over it, where nothing moves; motion: the
+// difference the farm's motion makes, still against covered.
+void BM_IdleWindow(benchmark::State& state) {
+    for (auto _ : state) {
+        const Stretch vsync = FloorLoop("vsync");
+        const Stretch wait = FloorLoop("wait");
+        const IdleRun game = GameIdleRun();
+        if (!vsync.ok || !wait.ok || !game.ok) {
+            state.SkipWithError(!game.ok ? "the game's window failed" : "a floor loop failed");
+            return;
+        }
+        auto put = [&state](const std::string& name, const GameStretch& s, const Stretch& floor, double cpuTarget,
+                            double wakeupsTarget) {
+            state.counters[name + "_cpu_pct"] = s.usage.cpuPct;
+            state.counters["floor_" + name + "_cpu_pct"] = floor.cpuPct;
+            state.counters["target_" + name + "_cpu_pct"] = cpuTarget;
+            state.counters[name + "_wakeups_per_s"] = s.usage.wakeupsPerS;
+            state.counters["floor_" + name + "_wakeups_per_s"] = floor.wakeupsPerS;
+            if (wakeupsTarget >= 0) state.counters["target_" + name + "_wakeups_per_s"] = wakeupsTarget;
+            state.counters[name + "_drawn_per_s"] = s.drawnPerS;
+            state.counters[name + "_simulated_per_s"] = s.simulatedPerS;
+        };
+        put("still", game.still, vsync, 2, -1);
+        put("covered", game.covered, vsync, 1, 30);
+        put("unfocused", game.unfocused, wait, 0.02, 2);
+        state.counters["target_unfocused_drawn_per_s"] = 0;
+        state.counters["motion_cpu_pct"] = game.still.usage.cpuPct;
+        state.counters["floor_motion_cpu_pct"] = game.covered.usage.cpuPct;
+    }
+}
+BENCHMARK(BM_IdleWindow)->Iterations(1)->Repetitions(kRuns)->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 // Rendering one frame of the game's scene at full canvas size with the software renderer, as
 // the screenshot does: the most CPU a frame can cost (a window's GPU renderer costs less).
@@ -306,23 +635,66 @@ void BM_StillFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StillFrame)->Unit(benchmark::kMicrosecond);
 
+
+// The console's line for figures without a floor; for those with one, a line each: the median,
+// its floor, the ratio and the target.
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs) {
+            if (r.error_occurred || !HasFloors(r)) {
+                ConsoleReporter::ReportRuns({r});
+                continue;
+            }
+            if (r.run_type == Run::RT_Aggregate && r.aggregate_name != "median") continue;
+            std::printf("%s (%s%s)\n", r.benchmark_name().c_str(),
+                        r.run_type == Run::RT_Aggregate ? "medians of the runs" : "one run",
+                        r.report_label.empty() ? "" : (", " + r.report_label).c_str());
+            for (const auto& [name, counter] : r.counters) {
+                if (name.starts_with("floor_") || name.starts_with("target_")) continue;
+                std::printf("  %-28s %12.3f", name.c_str(), counter.value);
+                const auto floor = r.counters.find("floor_" + name);
+                const double ratio = floor != r.counters.end() && floor->second.value != 0
+                                         ? counter.value / floor->second.value
+                                         : -1;
+                if (floor != r.counters.end() && ratio >= 0) std::printf("  floor %12.3f  ratio %8.2f", floor->second.value, ratio);
+                else if (floor != r.counters.end()) std::printf("  floor %12.3f  ratio      n/a", floor->second.value);
+                if (const auto t = r.counters.find("target_" + name); t != r.counters.end())
+                    std::printf("  target <= %g  %s", t->second.value, counter.value <= t->second.value ? "ok" : "OVER");
+                if (const auto t = r.counters.find("target_ratio_" + name); t != r.counters.end() && ratio >= 0)
+                    std::printf("  target ratio <= %g  %s", t->second.value, ratio <= t->second.value ? "ok" : "OVER");
+                std::printf("\n");
+            }
+        }
+        std::fflush(stdout);
+    }
+
+private:
+    static bool HasFloors(const Run& r) {
+        return std::any_of(r.counters.begin(), r.counters.end(), [](const auto& c) { return c.first.starts_with("floor_"); });
+    }
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!hasDisplay) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("BEEFARM_BENCH_DATA", ("/tmp/beefarm_bench_frontend_" + std::to_string(getpid())).c_str(), 0);
-    if (argc >= 2 && std::strcmp(argv[1], "--bare") == 0) return Bare();
-    if (argc >= 2 && std::strcmp(argv[1], "--game") == 0) return GameFirstFrame();
-    if (argc >= 3 && std::strcmp(argv[1], "--idle") == 0) return GameIdle(std::atof(argv[2]));
+    if (argc >= 3 && std::strcmp(argv[1], "--game") == 0) return GameFirstFrame(argv[2]);
+    if (argc >= 3 && std::strcmp(argv[1], "--idle") == 0) return GameIdle(argv[2]);
 
+    // A child that dies early must not take the parent with it when it is written to; the
+    // children get the default back (Child::Start).
+    signal(SIGPIPE, SIG_IGN);
     benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
+    if (!hasDisplay) std::printf("No display: the window figures use SDL's dummy video driver.\n");
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\nRender CPU budget: 16.7 ms a frame at 60 Hz; target p99 <= 0.5 of it (see p99_of_budget)\n");
-    if (!hasDisplay) std::printf("No display: the window figures below use SDL's dummy video driver.\n");
-    CompareWithBare();
     std::error_code ec;
     std::filesystem::remove_all(DataDir(), ec);
+    std::filesystem::remove_all(DataDir() + "_midgame", ec);
     return 0;
 }
