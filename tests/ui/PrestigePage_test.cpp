@@ -34,7 +34,7 @@ TEST_F(PrestigePageTest, EachRowShowsWhereItsLevelStandsAndOnlyTheLastSaysNothin
     const Case cases[] = {
         {"a new game", 0, 0, "current covered covered covered covered covered"},
         // A price equal to the money made is within reach; the ones above it are not.
-        {"the third price made at the first level", 1, 1.5e9, "done current offer offer covered covered"},
+        {"the third price made at the first level", 1, 1e11, "done current offer offer covered covered"},
         {"the last level", 5, 1e15, "done done done done done current"},
         {"a level the catalogue lacks", 42, 0, "done done done done done done"},
     };
@@ -51,12 +51,12 @@ TEST_F(PrestigePageTest, EachRowShowsWhereItsLevelStandsAndOnlyTheLastSaysNothin
     }
     EXPECT_EQ(TextOf("Prestige2/lbl_Title"), Translate("prestigeBee2"));
     EXPECT_EQ(TextOf("Prestige2/lbl_RewardPreis"), "Goldbonus: x2.5");
-    EXPECT_EQ(TextOf("Prestige2/lbl_PreisToUpgrade"), "40.000 M");
+    EXPECT_EQ(TextOf("Prestige2/lbl_PreisToUpgrade"), "20.000 B");
     EXPECT_EQ(SpriteOf("Prestige2/IconPlate/image"), "prestige_bee_2");
     // The cover repeats what it hides.
     EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayBeeName"), TextOf("Prestige2/lbl_Title"));
     EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayBonus"), "Goldbonus: x2.5");
-    EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayPreis"), "40.000 M");
+    EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayPreis"), "20.000 B");
 }
 
 TEST_F(PrestigePageTest, TheCoverFollowsTheMoneyOnTheNextStepAndATapUnderItOrJustPastItBuysNothing) {
@@ -65,14 +65,14 @@ TEST_F(PrestigePageTest, TheCoverFollowsTheMoneyOnTheNextStepAndATapUnderItOrJus
     Open("PrestigeButton");
     EXPECT_EQ(Tap("Prestige1/BgOverlay"), "none");
 
-    data().ProducedMoneyPerProduct = 1e6;
+    data().ProducedMoneyPerProduct = 1.5e9;
     EXPECT_EQ(RowState("Prestige1", false), "covered");
     Tick();
     EXPECT_EQ(RowState("Prestige1", false), "offer");
 
     // The money falls back before the next step: the button still shows, but a tap on it
     // must not restart the game, and the row covers itself at once.
-    data().ProducedMoneyPerProduct = 999999;
+    data().ProducedMoneyPerProduct = 1.5e9 - 1;
     data().Money = 10;
     EXPECT_EQ(Tap("Prestige1/button"), "button");
     EXPECT_EQ(upgrades, 0);
@@ -88,7 +88,7 @@ TEST_F(PrestigePageTest, MovingUpRestartsTheGameAtTheNewLevelAndShowsTheNewBee) 
     // A run on the fourth honey, well under way.
     GameData& g = data();
     context().productData.UpdatSlott(*context().productData.FindProduct(4));
-    g.ProducedMoneyPerProduct = 2e9;
+    g.ProducedMoneyPerProduct = 2e11;
     g.Money = 5e8;
     g.Diamonds = 9;
     g.producedBees = 250;

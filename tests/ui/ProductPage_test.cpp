@@ -80,15 +80,15 @@ TEST_F(ProductPageTest, TheCoverFollowsTheMoneyOnTheNextStepAndATapUnderItOrJust
     EXPECT_EQ(RowState("Product2", true), "covered");
     EXPECT_EQ(Tap("Product2/button"), "none");  // the cover takes the tap
 
-    data().ProducedMoneyPerProduct = 2500;
+    data().ProducedMoneyPerProduct = 4000;
     EXPECT_EQ(RowState("Product2", true), "covered");
     Tick();
     EXPECT_EQ(RowState("Product2", true), "offer");
-    EXPECT_EQ(TextOf("ProductPage/EarnedStrip/lbl_Earned"), "2.500 K");
+    EXPECT_EQ(TextOf("ProductPage/EarnedStrip/lbl_Earned"), "4.000 K");
 
     // The money falls back before the next step: the button still shows, but a tap on it
     // must not switch, and the row covers itself at once.
-    data().ProducedMoneyPerProduct = 2499;
+    data().ProducedMoneyPerProduct = 3999;
     data().Money = 10;
     EXPECT_EQ(Tap("Product2/button"), "button");
     EXPECT_EQ(changes, 0);
@@ -148,7 +148,7 @@ TEST_F(ProductPageTest, TakingALaterProductResetsTheRunAndShowsTheNewHoney) {
 }
 
 TEST_F(ProductPageTest, ATapEndsTheAnimationAndEveryOpeningBuildsTheLadderAfresh) {
-    data().ProducedMoneyPerProduct = 2500;
+    data().ProducedMoneyPerProduct = 4000;
     Open("ProductButton");
     Tap("Product2/button");
     Run(0.6);
