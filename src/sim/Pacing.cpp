@@ -1,5 +1,7 @@
 #include "sim/Pacing.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -198,7 +200,9 @@ namespace sim {
 int RunPacingCommand(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
     engine::Log::SetConsole(false);
     int shown = -1;
-    auto progress = [&err, &shown](double done) {
+    const bool bar = ::isatty(STDERR_FILENO) == 1;
+    auto progress = [&err, &shown, bar](double done) {
+        if (!bar) return;
         const int tenth = static_cast<int>(done * 10);
         if (tenth == shown) return;
         shown = tenth;
@@ -208,7 +212,7 @@ int RunPacingCommand(const std::filesystem::path& contentDir, std::ostream& out,
     std::string error;
     Report active, casual;
     const bool ran = CheckPacing(contentDir, results, error, {}, progress, &active, &casual);
-    err << "\r              \r" << std::flush;
+    if (bar) err << "\r              \r" << std::flush;
     if (!ran) {
         err << "beefarm pacing: " << error << "\n";
         return 2;

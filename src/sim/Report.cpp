@@ -111,7 +111,8 @@ void PrintTable(const Report& r, std::ostream& out) {
     for (const DeadEnd& d : r.deadEnds) {
         out << fmt::format("  {} to {} ({} of play): {}\n", Clock(d.start), Clock(d.end), Clock(d.playSeconds), d.reason);
     }
-    out << "\nAt the end:\n";
+    // A run has no end of its own: it stops at its length, wherever the player stands.
+    out << fmt::format("\nStopped at the run's length, {}:\n", Clock(r.hours * 3600));
     out << fmt::format("  money {:.6g}, made in all {:.6g}, {:.6g}/s\n", t.moneyNow, t.moneyMadeAllTime, t.moneyPerSecond);
     out << fmt::format("  bees {:.6g}, bred in all {:.6g}\n", t.beesNow, t.beesMadeAllTime);
     out << fmt::format("  honey product {} ({}), prestige level {}; {} product changes, {} prestige upgrades\n", t.product,
