@@ -42,6 +42,7 @@ int main(int argc, char** argv) {
     simApp->add_option("--seed", simCommand.options.seed, "seed of the random numbers")->capture_default_str();
     simApp->add_option("--report", simCommand.reportFile, "write the report as JSON to this file");
     simApp->add_option("--plot", simCommand.plotFile, "draw money, income and bees over time to this PNG");
+    simApp->add_option("--script", simCommand.scriptFile, "write what the player did as a headless driver script to this file");
     std::string pacingContent;
     CLI::App* pacingApp = app.add_subcommand("pacing", "check the content's pacing goals on an active and a casual player");
     pacingApp->add_option("--content", pacingContent, "the content folder; default: found beside the binary");

@@ -9,6 +9,7 @@
 #include "engine/Ui.h"
 #include "game/Driver.h"
 #include "production/BeestockCalculator.h"
+#include "sim/ScriptWriter.h"
 #include "ui/BeeStockPanelUi.h"
 #include "ui/HoneyPumpPanelUi.h"
 #include "ui/HoneyPumpSlottUi.h"
@@ -57,6 +58,23 @@ std::string Offer::Key() const { return std::string(KindName(kind)) + " " + name
 
 Player::Player(game::Game& game) : game_(game) {}
 
+void Player::RunFrame(double dt) {
+    if (script_) script_->Frame(dt);
+    game_.RunFrame(dt);
+}
+
+void Player::GoAway(double seconds) {
+    if (script_) script_->Away(seconds);
+    game_.SetFocus(false);
+    game_.AdvanceClock(seconds);
+    game_.SetFocus(true);
+}
+
+void Player::Click(engine::Button& button) {
+    if (script_) script_->Tap(button.gameObject());
+    button.onClick.Raise();
+}
+
 ProduceButtonUi* Player::ProduceButton() {
     if (!produce_.Get()) {
         const auto& buttons = game_.scene().Components<ProduceButtonUi>();
@@ -76,8 +94,9 @@ bool Player::Tap() {
     if (!TapReady()) return false;
     ProduceButtonUi* ui = ProduceButton();
     if (engine::Button* b = ui->gameObject().GetComponent<engine::Button>()) {
-        b->onClick.Raise();
+        Click(*b);
     } else {
+        if (script_) script_->Unrepeatable("a tap on a production button without a button");
         ui->ProduceEmployee();
     }
     ++taps_;
@@ -96,13 +115,13 @@ engine::Button* Player::Find(const std::string& path) {
 }
 
 void Player::Press(const std::string& path) {
-    if (engine::Button* b = Find(path)) b->onClick.Raise();
+    if (engine::Button* b = Find(path)) Click(*b);
 }
 
 bool Player::PressIfReady(const std::string& path) {
     engine::Button* b = Find(path);
     if (!Pressable(b)) return false;
-    b->onClick.Raise();
+    Click(*b);
     return true;
 }
 
@@ -134,7 +153,7 @@ void Player::DismissPopUps() {
         engine::GameObject* o = scene.Find("CollectButton");
         engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
         if (!b) return;
-        b->onClick.Raise();
+        Click(*b);
     }
 }
 
@@ -241,12 +260,12 @@ bool Player::BuyPump(const Offer& offer) {
         if (row->honeyPumpSlott.id == offer.slot) slotRow = row;
     }
     if (slotRow && Pressable(slotRow->button.Get())) {
-        slotRow->button->onClick.Raise();
+        Click(*slotRow->button);
         for (HoneyPumpPanelUi* row : scene.Components<HoneyPumpPanelUi>()) {
             if (row->honeyPump.id != offer.id || !Pressable(row->button.Get())) continue;
             engine::GameObject* cover = row->BgOverlay.Get();
             if (cover && cover->activeInHierarchy()) break;  // short of money: the player sees the cover
-            row->button->onClick.Raise();
+            Click(*row->button);
             bought = g.Money < money;
             break;
         }
@@ -277,6 +296,7 @@ bool Player::BuyStock(const Offer& offer) {
         }
     }
     // Else what the offer's button does: pay, fill the slot, tell the calculators.
+    if (script_) script_->Unrepeatable("stock " + offer.name + " bought through its operation");
     g.Money -= offer.price;
     c.beestockData.UpdateBeeStock(offer.id, offer.slot);
     BeeStockPanelUi::OnBuyBeestockUiE.Raise();
@@ -296,6 +316,7 @@ bool Player::BuyProduct(const Offer& offer) {
     }
     for (const HoneyProduct& p : c.productData.honeyProductList) {
         if (p.id != offer.id) continue;
+        if (script_) script_->Unrepeatable("product " + offer.name + " bought through its operation");
         c.productData.UpdatSlott(p);
         ProductPanelUi::OnChangeProductE.Raise();
         Count(OfferKind::Product, false);
@@ -316,6 +337,7 @@ bool Player::BuyPrestige(const Offer& offer) {
     }
     for (const PrestigeLevel& l : c.prestigeData.prestigeLevelList) {
         if (l.id != offer.id) continue;
+        if (script_) script_->Unrepeatable("prestige " + offer.name + " bought through its operation");
         c.prestigeData.UpgradeSlott(l, c.gameData);
         PrestigePanelUi::OnUpgradePrestigeE.Raise();
         Count(OfferKind::Prestige, false);

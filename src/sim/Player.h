@@ -21,6 +21,8 @@ class Button;
 
 namespace sim {
 
+class ScriptWriter;
+
 enum class OfferKind { Generator, Pump, Stock, Product, Prestige };
 
 const char* KindName(OfferKind kind);
@@ -54,6 +56,13 @@ public:
     explicit Player(game::Game& game);
 
     game::Game& game() { return game_; }
+
+    // From now on, what the player does is also written down as driver commands (none when null).
+    void WriteScript(ScriptWriter* script) { script_ = script; }
+    // Every frame and every stretch away goes through here, so the script has them all.
+    void RunFrame(double dt);
+    // Time away: the game loses the focus, the clock moves on, the game has the focus back.
+    void GoAway(double seconds);
 
     // The production button is lit (its cooldown is over).
     bool TapReady();
@@ -110,6 +119,10 @@ private:
     engine::Ref<ProduceButtonUi> produce_;
     engine::Ref<BeestockCalculator> stocks_;
 
+    ScriptWriter* script_ = nullptr;
+
+    // Presses a button as a finger would; what the script taps.
+    void Click(engine::Button& button);
     engine::Button* Find(const std::string& path);
     void Press(const std::string& path);
     bool PressIfReady(const std::string& path);

@@ -3,12 +3,14 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <optional>
 #include <ostream>
 
 #include <fmt/format.h>
 
 #include "engine/Log.h"
 #include "sim/Plot.h"
+#include "sim/ScriptWriter.h"
 
 namespace sim {
 
@@ -27,6 +29,16 @@ int RunSimCommand(const SimCommand& command, std::ostream& out, std::ostream& er
             err << fmt::format("\r[{:<40}] {:3}%", std::string(static_cast<size_t>(filled), '#'), percent) << std::flush;
         };
     }
+    std::ofstream scriptOut;
+    std::optional<ScriptWriter> script;
+    if (!command.scriptFile.empty()) {
+        scriptOut.open(command.scriptFile, std::ios::binary);
+        if (!scriptOut) {
+            err << "beefarm sim: cannot write the script " << command.scriptFile << "\n";
+            return 1;
+        }
+        options.script = &script.emplace(scriptOut);
+    }
     Report report;
     std::string error;
     const bool ran = RunSimulation(options, report, error);
@@ -34,6 +46,17 @@ int RunSimCommand(const SimCommand& command, std::ostream& out, std::ostream& er
     if (!ran) {
         err << "beefarm sim: " << error << "\n";
         return 1;
+    }
+    if (script) {
+        if (!scriptOut.flush()) {
+            err << "beefarm sim: cannot write the script " << command.scriptFile << "\n";
+            return 1;
+        }
+        // The run itself is fine; only its script would not replay it exactly.
+        if (script->unrepeatable() > 0) {
+            err << fmt::format("beefarm sim: {} action(s) of the player have no driver command; the script says where\n",
+                               script->unrepeatable());
+        }
     }
     PrintTable(report, out);
     if (!command.reportFile.empty()) {

@@ -13,6 +13,7 @@ struct SimCommand {
     SimOptions options;
     std::string reportFile;  // JSON; none when empty
     std::string plotFile;    // PNG; none when empty
+    std::string scriptFile;  // what the player did, as a driver script; none when empty
 };
 
 // 0 on success, 1 when the run could not be made or its files not written.

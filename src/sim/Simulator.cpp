@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "game/Game.h"
 #include "sim/Player.h"
+#include "sim/ScriptWriter.h"
 #include "sim/Shopper.h"
 #include "sim/Strategy.h"
 #include "ui/ProduceButtonUi.h"
@@ -59,7 +60,9 @@ struct Stretch {
 
 class Run {
 public:
-    Run(const SimOptions& o, game::Game& g, Strategy& s, Report& r) : options_(o), game_(g), strategy_(s), player_(g), report_(r) {}
+    Run(const SimOptions& o, game::Game& g, Strategy& s, Report& r) : options_(o), game_(g), strategy_(s), player_(g), report_(r) {
+        player_.WriteScript(o.script);
+    }
 
     void Go() {
         const double end = options_.hours * 3600;
@@ -109,7 +112,7 @@ private:
                     step = std::clamp(static_cast<int>(std::ceil(need * kSteps)), 1, step);
                 }
             }
-            game_.RunFrame(static_cast<double>(step) / kSteps);
+            player_.RunFrame(static_cast<double>(step) / kSteps);
             used += step;
             const double t = now_ + static_cast<double>(used) / kSteps;
             strategy_.Play(player_, t);
@@ -125,9 +128,7 @@ private:
     void GoAway(double seconds) {
         Sample(true);
         const double keeps = static_cast<double>(data().Silos) * 7200;
-        game_.SetFocus(false);
-        game_.AdvanceClock(seconds);
-        game_.SetFocus(true);
+        player_.GoAway(seconds);
         now_ += seconds;
         away_ += seconds;
         if (seconds > keeps) {
@@ -281,11 +282,19 @@ bool RunSimulation(const SimOptions& options, Report& report, std::string& error
                          .fixedClock = true,
                          .contentDir = options.contentDir});
         if (!game.Init(error)) return false;
+        if (options.script) {
+            options.script->Comment(fmt::format(
+                "beefarm sim --strategy {} --hours {} --seed {}, as driver commands; the same game on a new data folder:\n"
+                "  beefarm --headless --content {} --seed {} --now {} --data-dir NEW_FOLDER --script THIS_FILE",
+                strategy->Name(), options.hours, options.seed, options.contentDir.string(), options.seed, options.startTicks));
+        }
         Run(options, game, *strategy, report).Go();
         if (game.failed()) {
             error = "the game stopped: " + (game.fault() ? game.fault()->what : std::string("a fault"));
             return false;
         }
+        if (options.script) options.script->Finish();
+        if (options.finished) options.finished(game);
     }
     report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     return true;

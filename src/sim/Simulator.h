@@ -13,7 +13,13 @@
 
 #include "sim/Report.h"
 
+namespace game {
+class Game;
+}
+
 namespace sim {
+
+class ScriptWriter;
 
 struct SimOptions {
     std::filesystem::path contentDir;
@@ -25,6 +31,11 @@ struct SimOptions {
     double sampleEvery = 60;  // seconds of simulated time between samples
     // Called now and then with the share of the run done (0..1).
     std::function<void(double)> progress;
+    // Writes what the player did as a driver script (none when null): played by the headless
+    // driver on a new data folder with the same content, seed and start, it is the same game.
+    ScriptWriter* script = nullptr;
+    // Called at the end of a run that did not fail, with the game as it ended.
+    std::function<void(game::Game&)> finished;
 };
 
 // False with a message when the content does not load or the strategy is unknown.
