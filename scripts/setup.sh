@@ -8,7 +8,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core zlib1g-dev
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth  # a real X11 window for bench_frontend (xvfb-run needs xauth)
+  xvfb xauth jq  # scripts/bench.sh: a real X11 window for bench_frontend, and reading the figures
 )
 
 missing=()

@@ -16,6 +16,7 @@
 #include <SDL.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -135,9 +136,10 @@ int VsyncLoop() {
             if (Quit(e)) return 0;
         }
         w.Present();
-        // Not every driver waits for vsync (Xvfb has none); the game's cap holds it to 60 Hz.
-        const double left = 1.0 / 60 - static_cast<double>(SDL_GetPerformanceCounter() - start) / freq;
-        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+        // Not every driver waits for vsync (Xvfb has none): held to 60 Hz as the game's cap does.
+        const Uint64 due = start + freq / 60;
+        for (Uint64 now; (now = SDL_GetPerformanceCounter()) + freq / 2000 < due;)
+            SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>((due - now) * 1000 / freq)));
     }
 }
 
