@@ -640,6 +640,9 @@ BENCHMARK(BM_StillFrame)->Unit(benchmark::kMicrosecond);
 // its floor, the ratio and the target.
 class FigureReporter : public benchmark::ConsoleReporter {
 public:
+    // Coloured on a terminal only: a log file gets plain text.
+    FigureReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Defaults : OO_Tabular) {}
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs) {
             if (r.error_occurred || !HasFloors(r)) {
