@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -286,6 +287,19 @@ void AdService::HideBanner() {
 
 // --- frame -----------------------------------------------------------------------------------
 
+float AdService::IdleFor() const {
+    if (showing_.active) return 0;
+    double due = std::numeric_limits<double>::infinity();
+    for (const PendingInit& p : inits_) due = std::min(due, p.due);
+    for (const PendingLoad& p : loads_) {
+        if (p.due >= 0) due = std::min(due, p.due);
+    }
+    for (const PendingBanner& p : bannerLoads_) {
+        if (p.due >= 0) due = std::min(due, p.due);
+    }
+    return static_cast<float>(std::max(0.0, due - now_ - kDueSlack));
+}
+
 void AdService::Advance(float dt) {
     now_ += std::max(0.f, dt);
     const double now = now_ + kDueSlack;
@@ -534,6 +548,10 @@ void AdServiceRunner::Attached(Scene& scene) {
     if (!service_) return;
     service_->runners_.push_back(this);
     service_->Bind(scene);
+}
+
+float AdServiceRunner::IdleFor(const Scene& scene) const {
+    return service_ && service_->scene_ == &scene ? service_->IdleFor() : kIdleForever;
 }
 
 void AdServiceRunner::Frame(Scene& scene, const Time& time) {

@@ -142,6 +142,8 @@ public:
 
     // Frame time, driven by the runner system of the bound scene.
     void Advance(float dt);
+    // Seconds until Advance next has something to do: 0 while a video counts down.
+    float IdleFor() const;
 
 private:
     friend class AdServiceRunner;
@@ -227,6 +229,7 @@ public:
     ~AdServiceRunner() override;
     void Attached(Scene& scene) override;
     void Frame(Scene& scene, const Time& time) override;
+    float IdleFor(const Scene& scene) const override;
 
 private:
     friend class AdService;

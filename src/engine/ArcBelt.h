@@ -22,6 +22,7 @@ public:
     float surfaceSpeed = 50;  // world units per second along the centre line; negative runs back
 
     void FixedUpdate(float step) override;
+    float IdleFor() const override { return surfaceSpeed == 0 ? kIdleForever : scene().WorldMotionIdle(); }
 
     // On the belt's surface, ends included.
     bool Carries(Vec2 worldPoint) const;

@@ -24,6 +24,8 @@ public:
 
     void Start() override;
     void Update(float dt) override;
+    // Always drifting: every frame while the world is seen.
+    float IdleFor() const override { return scene().WorldMotionIdle(); }
 
     // The drift from home after `seconds`, a figure of eight through home.
     Vec2 DriftAt(float seconds) const;

@@ -48,6 +48,12 @@ public:
     virtual void OnApplicationFocus(bool /*focus*/) {}
     virtual void OnApplicationQuit() {}
 
+    // How many seconds of game time (what Update's dt counts) can pass before this component
+    // next needs an Update or FixedUpdate; a frame that comes later, with the whole elapsed dt,
+    // must do what the skipped frames would have. 0, the default: every frame. Asked only of
+    // components in the scene's update lists, once per frame, by Scene::IdleFor.
+    virtual float IdleFor() const { return 0; }
+
     // A disabled component receives no Update and no enable notification; its object stays.
     bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);

@@ -116,6 +116,8 @@ public:
 
     FocusRing& focus() { return focus_; }
 
+    // A held key holds its button as a finger does.
+    float IdleFor(const Scene&) const override { return held_.empty() ? kIdleForever : 0.f; }
     void Attached(Scene& scene) override { scene_ = &scene; }
 
 private:

@@ -40,6 +40,8 @@ public:
 
     void FixedStep(Scene& scene, float step) override;
     void ObjectDestroyed(GameObject& object) override;
+    // Bodies are the world's decorative motion: every frame while it is seen.
+    float IdleFor(const Scene& scene) const override { return bodies_.empty() ? kIdleForever : scene.WorldMotionIdle(); }
 
     // Pairs that overlapped at the end of the last step (for tests and the driver).
     size_t ContactCount() const { return contacts_.size(); }

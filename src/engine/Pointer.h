@@ -40,6 +40,8 @@ public:
 
     void Attached(Scene& scene) override { scene_ = &scene; }
     void ObjectDestroyed(GameObject&) override {}
+    // A held pointer may become a drag or a hold at any frame.
+    float IdleFor(const Scene&) const override { return pressed_ ? 0.f : kIdleForever; }
 
     // Pure rule, shared with the tests: has a move from `from` to `to` become a drag?
     static bool IsDrag(Vec2 from, Vec2 to) { return (to - from).Length() > kDragThreshold; }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
+
+#include "engine/Scene.h"
 
 namespace engine {
 
@@ -32,7 +35,19 @@ Promise PromiseTimer::WaitWhile(std::function<bool(float elapsed)> predicate) {
 }
 
 Promise PromiseTimer::WaitFor(float seconds) {
-    return WaitWhile([seconds](float elapsed) { return elapsed < seconds; });
+    Promise promise = WaitWhile([seconds](float elapsed) { return elapsed < seconds; });
+    waits_.back().seconds = std::isnan(seconds) ? 0.f : std::max(0.f, seconds);
+    return promise;
+}
+
+float PromiseTimer::IdleFor() const {
+    float wait = kIdleForever;
+    for (const Wait& w : waits_) {
+        if (w.done) continue;
+        if (w.seconds < 0) return 0;
+        wait = std::min(wait, std::max(0.f, static_cast<float>(w.seconds - w.elapsed)));
+    }
+    return wait;
 }
 
 void PromiseTimer::Update(float dt) {

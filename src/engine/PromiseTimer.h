@@ -43,6 +43,10 @@ public:
     void Update(float dt);
 
     size_t PendingCount() const { return waits_.size(); }
+    // Seconds of Update time until a wait can resolve, for the owner's IdleFor: 0 while a
+    // WaitWhile is pending (only its predicate knows), the nearest WaitFor's end otherwise,
+    // kIdleForever with nothing pending.
+    float IdleFor() const;
     // Forgets every pending wait; their promises never resolve.
     void Clear();
 
@@ -52,6 +56,7 @@ private:
         Promise promise;
         double elapsed = 0;
         bool done = false;
+        float seconds = -1;  // a WaitFor's length; < 0 for a WaitWhile
     };
     // A deque: a predicate that starts another wait must not move itself while it runs.
     std::deque<Wait> waits_;

@@ -12,6 +12,7 @@ public:
     float radius = 20;        // world units
 
     void Update(float dt) override;
+    float IdleFor() const override { return tangentSpeed == 0 ? kIdleForever : scene().WorldMotionIdle(); }
     // Degrees per second the object turns (clockwise on screen for a positive speed).
     float DegreesPerSecond() const;
 };

@@ -280,9 +280,13 @@ void Scene::RunFrame(float unscaledDt) {
         time_.fixedDeltaTime = 0.02f;
     }
     // Fixed steps catch up with game time, but a long frame (a phone waking up) runs at most a
-    // third of a second of physics instead of spiralling.
+    // third of a second of physics instead of spiralling. A frame that comes late because the
+    // scene said it could wait catches up that whole wait: nothing was stalled.
     if (std::isfinite(time_.deltaTime)) fixedAccumulator_ += time_.deltaTime;
-    const int maxSteps = static_cast<int>(0.34f / time_.fixedDeltaTime) + 1;
+    const float allowed = std::min(allowedIdle_, kMaxIdleCatchUp) * std::max(0.f, time_.timeScale);
+    allowedIdle_ = 0;
+    const float catchUp = 0.34f + (std::isfinite(allowed) ? allowed : 0.f);
+    const int maxSteps = static_cast<int>(catchUp / time_.fixedDeltaTime) + 1;
     int steps = 0;
     while (fixedAccumulator_ >= time_.fixedDeltaTime && steps < maxSteps) {
         if (callbackListsVersion_ != structureVersion_) RebuildCallbackLists();
@@ -336,6 +340,45 @@ void Scene::RunFrame(float unscaledDt) {
     }
     CollectGarbage();
     ++time_.frameCount;
+}
+
+float Scene::IdleFor() {
+    allowedIdle_ = 0;
+    if (fault_ || !begun_) return kIdleForever;  // no frame would run, or nothing to run yet
+    if (!pendingStarts_.empty() || !deferred_.empty()) return 0;
+    if (callbackListsVersion_ != structureVersion_) RebuildCallbackLists();
+    // Game seconds to real ones; a stopped clock never brings a game-time wait closer.
+    const float scale = time_.timeScale;
+    auto real = [scale](float gameSeconds) {
+        if (!(gameSeconds > 0)) return 0.f;  // NaN too: the safe answer is a frame
+        if (!(scale > 0)) return kIdleForever;
+        return gameSeconds / scale;
+    };
+    float wait = kIdleForever;
+    for (const std::vector<Component*>* list : {&updateList_, &fixedList_}) {
+        for (const Component* c : *list) {
+            if (!c->started_) return 0;
+            wait = std::min(wait, real(c->IdleFor()));
+            if (wait <= 0) return 0;
+        }
+    }
+    for (const RoutineEntry& r : routines_) {
+        if (r.stopped || !r.handle) continue;
+        const RoutineWait& w = r.handle.promise().wait;
+        switch (w.kind) {
+            case RoutineWait::Kind::Seconds: wait = std::min(wait, real(w.remaining)); break;
+            case RoutineWait::Kind::RealSeconds: wait = std::min(wait, std::max(0.f, w.remaining)); break;
+            default: return 0;  // a frame, or a condition only a frame can ask
+        }
+    }
+    for (const PendingDestroy& d : pendingDestroys_) wait = std::min(wait, real(static_cast<float>(d.dueTime - time_.time)));
+    for (const auto& sys : systemList_) {
+        const float s = sys->IdleFor(*this);
+        wait = std::min(wait, s > 0 ? s : 0.f);
+    }
+    wait = std::max(0.f, wait);
+    allowedIdle_ = wait;
+    return wait;
 }
 
 void Scene::ApplicationFocus(bool focus) {

@@ -21,10 +21,24 @@
 // - Update and FixedUpdate go to the components that override them, kept in hierarchy order in
 //   lists that are rebuilt only when the tree changes; Components<T>() gives the same for any
 //   type, for systems.
+//
+// Idle: IdleFor() tells the window loop how many real seconds can pass before anything needs a
+// frame, so it can sleep instead of running still frames. It is 0 while anything animates:
+// pending Starts or queued tree changes, a routine waiting a frame or on a condition, an Update
+// or FixedUpdate component that has not said otherwise (Component::IdleFor), a system at work
+// (a running tween, a held pointer or key). Otherwise it is the nearest due time: a routine
+// waiting for seconds, a delayed Destroy, a component's own IdleFor (a countdown's next second),
+// a system's (a delayed call). Components count game time, so their waits are divided by the
+// time scale. The next frame then gets the whole elapsed dt and must do what the frames in
+// between would have done; its fixed steps catch up the whole wait the scene allowed (up to
+// kMaxIdleCatchUp), not only the third of a second a stalled frame gets. Decorative world
+// motion is not seen while an opaque page covers the world (WorldCover): its components ask
+// WorldMotionIdle(), which then lets the scene wait.
 #pragma once
 
 #include <exception>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,6 +56,9 @@ namespace engine {
 
 class Scene;
 
+// An IdleFor answer: nothing is due at all.
+inline constexpr float kIdleForever = std::numeric_limits<float>::infinity();
+
 // Engine-wide machinery that runs once per frame beside the components (tweens, physics).
 class SceneSystem {
 public:
@@ -52,6 +69,9 @@ public:
     virtual void Frame(Scene&, const Time&) {}
     // Called when an object is destroyed so the system can drop what refers to it.
     virtual void ObjectDestroyed(GameObject&) {}
+    // Real seconds until the system next has work in a frame (see Scene::IdleFor); a system
+    // with nothing that moves on its own by time says so with the default.
+    virtual float IdleFor(const Scene&) const { return kIdleForever; }
 };
 
 // Where an exception that ended the frame came from, and what it said.
@@ -124,6 +144,24 @@ public:
     const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
 
     void Frame(float unscaledDt);
+    // Real seconds that can pass before the next frame is needed (see "Idle" above): 0 while
+    // anything animates, kIdleForever when nothing is due. Uses the scene's lists, no tree walk
+    // (but rebuilds them after a change, as the next frame would).
+    float IdleFor();
+    // The most a frame's fixed steps catch up after a wait the scene allowed.
+    static constexpr float kMaxIdleCatchUp = 10;
+
+    // Covers over the world, counted (WorldCover adds one while it is active).
+    void AddWorldCover() { ++worldCovers_; }
+    void RemoveWorldCover() {
+        if (worldCovers_ > 0) --worldCovers_;
+    }
+    bool worldCovered() const { return worldCovers_ > 0; }
+    // What a component whose only work is decorative world motion answers from IdleFor: every
+    // frame while the world can be seen, no frame of its own while it is covered (it catches
+    // up in the frames that run for other reasons).
+    float WorldMotionIdle() const { return worldCovered() ? kIdleForever : 0.f; }
+
     void ApplicationFocus(bool focus);
     void ApplicationQuit();
 
@@ -242,6 +280,8 @@ private:
     std::vector<Component*> fixedList_;
     std::unordered_map<std::type_index, std::unique_ptr<detail::RegistryBase>> registries_;
     bool warnedFixedStep_ = false;
+    float allowedIdle_ = 0;  // the last IdleFor answer: how long the next frame may have been
+    int worldCovers_ = 0;
     int frozen_ = 0;
     uint64_t transformEpoch_ = 1;
 };

@@ -36,6 +36,7 @@ public:
     void Build();
     void Start() override;
     void Update(float dt) override;
+    float IdleFor() const override { return tiles_.empty() || speed == 0 ? kIdleForever : scene().WorldMotionIdle(); }
 
     size_t tileCount() const { return tiles_.size(); }
     float pathLength() const;

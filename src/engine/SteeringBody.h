@@ -27,6 +27,7 @@ public:
     // Finds its Rigidbody or adds one; kinematic, so belts and gravity leave it alone.
     void Awake() override;
     void FixedUpdate(float step) override;
+    float IdleFor() const override { return hasTarget_ ? scene().WorldMotionIdle() : kIdleForever; }
 
     void SetTarget(Vec2 worldPoint);
     // Flies to wherever this object is, step by step.

@@ -1,5 +1,6 @@
 #include "engine/Tween.h"
 
+#include <algorithm>
 #include <cassert>
 
 #include "engine/GameObject.h"
@@ -126,6 +127,20 @@ void TweenRunner::KillAll(const GameObject& target) {
         const Slot& s = slots_[i];
         if (s.kind != Kind::Free && !s.dead && s.hasTarget && s.target == h) Kill(i);
     }
+}
+
+float TweenRunner::IdleFor(const Scene& scene) const {
+    const float scale = scene.time().timeScale;
+    float wait = kIdleForever;
+    for (const Slot& s : slots_) {
+        if (s.kind == Kind::Free || s.dead) continue;
+        // A call is due when its time is up; a tween moves every frame once its delay is over.
+        const double left = s.kind == Kind::Call ? s.duration - s.elapsed - kTimeSlack : s.delay - kTimeSlack;
+        if (!(left > 0)) return 0;
+        if (s.unscaled) wait = std::min(wait, static_cast<float>(left));
+        else if (scale > 0) wait = std::min(wait, static_cast<float>(left / scale));
+    }
+    return wait;
 }
 
 size_t TweenRunner::ActiveCount() const {

@@ -78,6 +78,8 @@ public:
 
     void Frame(Scene& scene, const Time& time) override;
     void ObjectDestroyed(GameObject& object) override;
+    // 0 while a tween moves; the nearest end of a delay or a delayed call otherwise.
+    float IdleFor(const Scene& scene) const override;
 
 private:
     friend class TweenHandle;

@@ -26,6 +26,8 @@ public:
 
     void Start() override;
     void Update(float dt) override;
+    // Standing, it has nothing to do; on its way it is decorative motion.
+    float IdleFor() const override { return moving_ && !finished_ ? scene().WorldMotionIdle() : kIdleForever; }
 
     // Replaces the path (points that are not numbers are dropped) and puts the traveller on
     // its first waypoint; it sets off at once when asked.

@@ -2,11 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <optional>
 
 #include "engine/Feedback.h"
+#include "engine/FramePacing.h"
 #include "engine/Keyboard.h"
 #include "engine/Log.h"
 #include "engine/Pointer.h"
@@ -57,7 +60,7 @@ public:
 
     ~App() {
         g_windowId = 0;
-        if (Feedback* fb = scene_.platform().feedback; fb && audio_) fb->SetSoundSink(nullptr);
+        if (Feedback* fb = scene_.platform().feedback; fb && o_.sound) fb->SetSoundSink(nullptr);
         renderer_.reset();
         audio_.reset();
         if (sdlRenderer_) SDL_DestroyRenderer(sdlRenderer_);
@@ -98,9 +101,9 @@ public:
     }
 
     int Run() {
+        const FramePacing pacing{o_.fpsCap};
         double last = Seconds();
         for (;;) {
-            const double frameStart = Seconds();
             SDL_Event e;
             while (SDL_PollEvent(&e)) Handle(e);
             if (scene_.fault()) break;
@@ -119,6 +122,7 @@ public:
             last = now;
             if (scene_.fault()) break;
             if (o_.stats) ++o_.stats->framesSimulated;
+            // Nothing changed on screen: no present either, so a still frame costs no GPU work.
             if (renderer_->Draw(scene_, now, true)) {
                 SDL_RenderPresent(sdlRenderer_);
                 ++presented_;
@@ -127,14 +131,8 @@ public:
                 if (o_.exitAfterFrames > 0 && presented_ >= static_cast<uint64_t>(o_.exitAfterFrames)) quit_ = true;
             }
             if (quit_) break;
-            // The cap: sleep in the event queue until the next frame is due, waking for input.
-            if (o_.fpsCap > 0) {
-                const double due = frameStart + 1.0 / o_.fpsCap;
-                for (double left = due - Seconds(); left > 0.0005 && !quit_; left = due - Seconds()) {
-                    if (SDL_WaitEventTimeout(&e, std::max(1, static_cast<int>(left * 1000)))) Handle(e);
-                }
-                if (quit_) break;
-            }
+            WaitForNextFrame(pacing, now);
+            if (quit_) break;
         }
         if (o_.quit) o_.quit();
         else scene_.ApplicationQuit();
@@ -155,6 +153,26 @@ private:
             Log::Warnf("cannot show the message box: {}", SDL_GetError());
     }
 
+    // Sleeps in the event queue until the next frame is due: the cap's interval while the scene
+    // animates, as long as the scene can wait when that is longer. Events are handled as they
+    // come; one that arrives during a long sleep brings the frame forward, though never closer
+    // than the cap's interval to the last one.
+    void WaitForNextFrame(const FramePacing& pacing, double frameTime) {
+        const float idle = scene_.IdleFor();
+        const bool sleeping = pacing.Sleeps(idle);
+        double due = frameTime + pacing.NextFrameAfter(idle);
+        if (sleeping && o_.stats) ++o_.stats->idleSleeps;
+        for (double left = due - Seconds(); left > 0 && !quit_; left = due - Seconds()) {
+            // Rounded up: waking a hair early would only cost a second, empty wait.
+            const int ms = std::max(1, static_cast<int>(std::ceil(left * 1000)));
+            SDL_Event e;
+            if (!SDL_WaitEventTimeout(&e, ms)) continue;
+            Handle(e);
+            if (sleeping) due = std::min(due, frameTime + pacing.Interval());
+            if (!Active()) return;  // the loop waits for the focus itself
+        }
+    }
+
     void WaitForFocus() {
         while (!Active() && !quit_) {
             SDL_Event e;
@@ -168,7 +186,15 @@ private:
         // The releases of keys held while the window goes are never sent.
         if (!active) keyboard_.Cancel();
         if (o_.stats) o_.stats->focused = active;
-        if (audio_) audio_->SetPaused(!active);
+        // Away, the audio is closed altogether, not paused: an open device keeps its thread
+        // playing silence, and SDL's ALSA backend polls for new devices ten times a second.
+        if (!active && audio_) {
+            soundMuted_ = audio_->muted();
+            audio_.reset();
+        } else if (active && o_.sound && !audio_) {
+            audio_ = std::make_unique<Audio>();
+            audio_->SetMuted(soundMuted_);
+        }
         if (o_.focus) o_.focus(active);
         else scene_.ApplicationFocus(active);
         if (active) renderer_->Invalidate();
@@ -289,6 +315,7 @@ private:
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;
+    bool soundMuted_ = false;  // kept while the audio is closed
     bool quit_ = false;
     bool focusLost_ = false;
     bool minimized_ = false;
