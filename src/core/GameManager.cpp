@@ -107,6 +107,11 @@ void GameManager::Update(float dt) {
     TickLenghtTmp -= dt;
 }
 
+float GameManager::IdleFor() const {
+    // The tick comes in the frame after the countdown runs out, as at 60 frames a second.
+    return std::max(0.f, TickLenghtTmp);
+}
+
 void GameManager::OnEnable() { connections_ += TimeWarpPanelUi::OnBuyedTimeWarpE.Subscribe(this, &GameManager::Warping); }
 
 void GameManager::OnDisable() { connections_.Clear(); }

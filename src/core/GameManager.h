@@ -33,6 +33,8 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update(float dt) override;
+    // Until the countdown to the next tick runs out.
+    float IdleFor() const override;
     void OnApplicationFocus(bool focus) override;
     void OnApplicationQuit() override;
 

@@ -1,5 +1,7 @@
 #include "notifications/AlerManager.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "engine/Scene.h"
 #include "notifications/NotificationAlerts.h"
@@ -12,6 +14,8 @@ void AlerManager::Update(float dt) {
     }
     interwalTmp += dt;
 }
+
+float AlerManager::IdleFor() const { return std::max(0.f, TimeInterwal - interwalTmp); }
 
 // The toasts of these kinds show an object of that name while they are up.
 bool AlerManager::Showing(const char* name) const { return scene().Find(name) != nullptr; }

@@ -19,6 +19,7 @@ public:
     float TimeInterwal = 30;
 
     void Update(float dt) override;
+    float IdleFor() const override;
 
 private:
     // Starts as if a full minute had passed, so a short interval checks on the first frame.

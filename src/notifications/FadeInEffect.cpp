@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 
 namespace {
@@ -34,3 +35,5 @@ void FadeInEffect::Update(float dt) {
         g->alpha = 1;
     }
 }
+
+float FadeInEffect::IdleFor() const { return m_finished || !m_canvasGroup.Get() ? engine::kIdleForever : 0.f; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "notifications/FadeInEffect.h"
 
@@ -28,3 +29,5 @@ void FadeOutEffect::Update(float dt) {
         DestroyToast();
     }
 }
+
+float FadeOutEffect::IdleFor() const { return m_done || !m_canvasGroup.Get() ? engine::kIdleForever : 0.f; }

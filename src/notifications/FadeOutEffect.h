@@ -14,6 +14,8 @@ public:
 
     void OnEnable() override;
     void Update(float dt) override;
+    // Every frame while it plays, none after.
+    float IdleFor() const override;
 
 private:
     engine::Ref<engine::CanvasGroup> m_canvasGroup;

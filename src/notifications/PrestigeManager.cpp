@@ -1,5 +1,7 @@
 #include "notifications/PrestigeManager.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -24,3 +26,5 @@ void PrestigeManager::Update(float dt) {
     if (scene().Find("UpgradePrestige")) return;
     if (NotificationAlerts* alerts = notificationAlerts.Get()) alerts->UpgradeNextPrestige();
 }
+
+float PrestigeManager::IdleFor() const { return std::max(0.f, checkMoneyTimer); }

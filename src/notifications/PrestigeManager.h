@@ -19,6 +19,7 @@ public:
     engine::Ref<NotificationAlerts> notificationAlerts;
 
     void Update(float dt) override;
+    float IdleFor() const override;
 
 private:
     float checkMoneyTimer = kCheckSeconds;

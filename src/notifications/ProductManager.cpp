@@ -1,5 +1,7 @@
 #include "notifications/ProductManager.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -24,3 +26,5 @@ void ProductManager::Update(float dt) {
     if (scene().Find("UpgradeProduct")) return;
     if (NotificationAlerts* alerts = notificationAlerts.Get()) alerts->UpgradeNextProduct();
 }
+
+float ProductManager::IdleFor() const { return std::max(0.f, checkMoneyTimer); }

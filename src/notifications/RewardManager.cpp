@@ -1,5 +1,7 @@
 #include "notifications/RewardManager.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 #include "notifications/NotificationAlerts.h"
 
@@ -11,6 +13,8 @@ void RewardManager::Update(float dt) {
     FirstRewarTimerTmp = 0;
     CreateBonus();
 }
+
+float RewardManager::IdleFor() const { return std::max(0.f, FirstRewarTimer - FirstRewarTimerTmp); }
 
 void RewardManager::CreateBonus() {
     engine::Random* random = scene().platform().random;

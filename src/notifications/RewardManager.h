@@ -13,6 +13,7 @@ public:
     float FirstRewarTimer = 180;
 
     void Update(float dt) override;
+    float IdleFor() const override;
 
     void CreateBonus();
     void CheckBonusGold();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 
 // Placed outside as the toast appears, so it never shows at its resting place first.
@@ -30,3 +31,5 @@ void SlideInEffect::Update(float dt) {
         m_rectTransform->anchoredPosition = m_finalPosiion;
     }
 }
+
+float SlideInEffect::IdleFor() const { return m_finished || !m_rectTransform ? engine::kIdleForever : 0.f; }

@@ -17,6 +17,8 @@ public:
 
     void OnEnable() override;
     void Update(float dt) override;
+    // Every frame while it plays, none after.
+    float IdleFor() const override;
     bool finished() const { return m_finished; }
 
 private:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "notifications/SlideInEffect.h"
 
@@ -33,3 +34,5 @@ void SlideOutEffect::Update(float dt) {
         DestroyToast();
     }
 }
+
+float SlideOutEffect::IdleFor() const { return m_done || !m_rectTransform ? engine::kIdleForever : 0.f; }

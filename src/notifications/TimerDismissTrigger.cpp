@@ -1,5 +1,7 @@
 #include "notifications/TimerDismissTrigger.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 #include "notifications/NotificationsManager.h"
 
@@ -17,6 +19,11 @@ void TimerDismissTrigger::Update(float) {
     if (fired_ || scene().time().time - shownAt_ < timer_) return;
     fired_ = true;
     Dismiss();
+}
+
+float TimerDismissTrigger::IdleFor() const {
+    if (fired_) return engine::kIdleForever;
+    return std::max(0.f, static_cast<float>(timer_ - (scene().time().time - shownAt_)));
 }
 
 void TimerDismissTrigger::Dismiss() {

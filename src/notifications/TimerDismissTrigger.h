@@ -15,6 +15,7 @@ public:
 
     void OnEnable() override;
     void Update(float dt) override;
+    float IdleFor() const override;
     void Dismiss();
 
 private:

@@ -1,5 +1,6 @@
 #include "persistence/SaveManager.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fmt/format.h>
 
@@ -32,6 +33,8 @@ void SaveManager::Update(float dt) {
         Save();
     }
 }
+
+float SaveManager::IdleFor() const { return std::max(0.f, intervalForSave); }
 
 void SaveManager::OnApplicationQuit() { Save(); }
 

@@ -32,6 +32,7 @@ public:
 
     void OnEnable() override;
     void Update(float dt) override;
+    float IdleFor() const override;
     void OnApplicationQuit() override;
     void OnDisable() override;
 

@@ -95,6 +95,11 @@ void GeneratorUi::Update(float dt) {
     }
 }
 
+float GeneratorUi::IdleFor() const {
+    // Held, it buys again when the repeat delay is over (the held pointer keeps frames coming).
+    return buttonDown ? std::max(0.f, ButtonSleepTime) : engine::kIdleForever;
+}
+
 void GeneratorUi::OnUpdateClick() {
     if (!Ready()) return;
     if (amount() == BuyAmount::One) {

@@ -81,6 +81,7 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update(float dt) override;
+    float IdleFor() const override;
 
 private:
     bool Ready();

@@ -20,4 +20,5 @@ public:
     engine::Color normal;
 
     void Update(float dt) override;
+    float IdleFor() const override;
 };

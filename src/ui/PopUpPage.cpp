@@ -1,5 +1,6 @@
 #include "ui/PopUpPage.h"
 
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "ui/PopUpPanel.h"
 
@@ -21,6 +22,8 @@ void PopUpPage::OnDisable() {
     // would otherwise finish on top of the next Appear and blank the popup.
     _timer.Clear();
 }
+
+float PopUpPage::IdleFor() const { return _timer.IdleFor(); }
 
 void PopUpPage::Appear() {
     if (engine::CanvasGroup* g = _canvasGroup.Get()) {

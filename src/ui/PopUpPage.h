@@ -26,6 +26,7 @@ public:
 
     void Awake() override;
     void Update(float dt) override;
+    float IdleFor() const override;
     void OnDisable() override;
 
     void Appear();

@@ -47,6 +47,8 @@ void ProduceButtonUi::Update(float dt) {
     if (ProductionTimeTmp >= ProductionTime) ProduceButtonActivate(true);
 }
 
+float ProduceButtonUi::IdleFor() const { return ButtonIsActive ? engine::kIdleForever : 0.f; }
+
 void ProduceButtonUi::ProduceEmployee() {
     if (!ButtonIsActive) {
         Play(feedback_Error);

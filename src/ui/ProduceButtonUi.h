@@ -53,6 +53,8 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update(float dt) override;
+    // The gauge fills every frame while the button cools down.
+    float IdleFor() const override;
 
 private:
     void Play(const std::optional<engine::FeedbackEffect>& effect);

@@ -93,6 +93,14 @@ void RewardPannelUi::Update(float dt) {
     }
 }
 
+float RewardPannelUi::IdleFor() const {
+    if (!timerStarted) return engine::kIdleForever;
+    if (shownSeconds_ < 0) return 0;
+    // The label changes when the rounded countdown drops below the second it shows.
+    const float change = currentTimer - (static_cast<float>(shownSeconds_) - 0.0005f);
+    return std::max(0.f, std::min(currentTimer, change));
+}
+
 void RewardPannelUi::VideoButtonClick() {
     const std::string key = PreferenceKeys::AdsTimer(Position);
     engine::KeyValueStore* kv = scene().platform().keyValues;

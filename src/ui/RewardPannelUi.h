@@ -32,6 +32,7 @@ public:
     void OnEnable() override;
     void OnApplicationFocus(bool focus) override;
     void Update(float dt) override;
+    float IdleFor() const override;
 
     void VideoButtonClick();
     // Restores a lock from its stored end (local time, 100-ns ticks).

@@ -1,5 +1,7 @@
 #include "ui/SaveNoticeUi.h"
 
+#include <algorithm>
+
 #include "engine/Localization.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
@@ -22,6 +24,8 @@ void SaveNoticeUi::Update(float dt) {
     left_ -= dt;
     if (left_ <= 0) ShowNext();
 }
+
+float SaveNoticeUi::IdleFor() const { return showing_.empty() ? engine::kIdleForever : std::max(0.f, left_); }
 
 void SaveNoticeUi::ShowNext() {
     auto& queue = SaveManager::PendingNotices();

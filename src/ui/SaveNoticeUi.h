@@ -26,6 +26,7 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update(float dt) override;
+    float IdleFor() const override;
 
     const std::string& showing() const { return showing_; }
 

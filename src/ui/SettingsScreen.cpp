@@ -42,6 +42,11 @@ void SettingsScreen::Update(float) {
     if (page && !page->activeInHierarchy()) gameObject().SetActive(false);
 }
 
+float SettingsScreen::IdleFor() const {
+    const engine::GameObject* page = statsPage.Get();
+    return page && !page->activeInHierarchy() ? 0.f : engine::kIdleForever;
+}
+
 std::string SettingsScreen::T(const std::string& term) const {
     const engine::Localization* loc = scene().platform().localization;
     return loc ? loc->Translate(term) : term;

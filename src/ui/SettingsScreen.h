@@ -32,6 +32,8 @@ public:
 
     void OnEnable() override;
     void Update(float dt) override;
+    // A frame only once the page under it has gone.
+    float IdleFor() const override;
     void Refresh();
 
     void ToggleSound();

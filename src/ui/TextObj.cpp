@@ -1,5 +1,7 @@
 #include "ui/TextObj.h"
 
+#include <algorithm>
+
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 
@@ -16,3 +18,5 @@ void TextObj::Update(float dt) {
     if (feedback && fb) fb->Play(*feedback);
     scene().Destroy(gameObject());
 }
+
+float TextObj::IdleFor() const { return gone_ ? engine::kIdleForever : std::max(0.f, elapsedTime); }

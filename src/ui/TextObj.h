@@ -19,6 +19,7 @@ public:
 
     void SetRewardText(const std::string& rewardTxt);
     void Update(float dt) override;
+    float IdleFor() const override;
 
 private:
     bool gone_ = false;

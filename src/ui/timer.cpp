@@ -1,9 +1,11 @@
 #include "ui/timer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <fmt/format.h>
 
+#include "engine/Scene.h"
 #include "engine/Ui.h"
 
 std::string timer::Format(float seconds) {
@@ -17,4 +19,9 @@ std::string timer::Format(float seconds) {
 void timer::Update(float dt) {
     gameTimer += dt;
     if (engine::Text* t = TimerText.Get()) t->text = Format(gameTimer);
+}
+
+float timer::IdleFor() const {
+    // The label shows whole seconds.
+    return std::max(0.f, std::floor(gameTimer) + 1 - gameTimer);
 }

@@ -15,6 +15,7 @@ public:
     float gameTimer = 0;
 
     void Update(float dt) override;
+    float IdleFor() const override;
 
     // "{0:0}:{1:00}:{2:00}" of the seconds given; the clock has no days, it wraps at 24 hours.
     static std::string Format(float seconds);

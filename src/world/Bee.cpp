@@ -1,5 +1,7 @@
 #include "world/Bee.h"
 
+#include <algorithm>
+
 #include "engine/ObjectPool.h"
 #include "engine/Scene.h"
 #include "engine/SteeringBody.h"
@@ -27,6 +29,11 @@ void Bee::FixedUpdate(float /*step*/) {
 void Bee::Update(float dt) {
     flight_ += dt;
     if (flight_ > maxFlightSeconds) Vanish();
+}
+
+float Bee::IdleFor() const {
+    // The flight is given up in the frame after its time is over; the steering body flies it.
+    return target.Alive() ? std::max(0.f, maxFlightSeconds - flight_) : 0.f;
 }
 
 void Bee::Vanish() {

@@ -20,6 +20,7 @@ public:
     void Awake() override;
     void FixedUpdate(float step) override;
     void Update(float dt) override;
+    float IdleFor() const override;
 
     // Sets off for `to` from wherever it has been put.
     void Launch(engine::ObjectHandle to);

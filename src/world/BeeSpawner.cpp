@@ -1,5 +1,6 @@
 #include "world/BeeSpawner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -73,3 +74,5 @@ void BeeSpawner::Update(float dt) {
     // Counted before the test: a swarm always has at least one bee.
     if (spawnCount_ <= 0) spawning_ = false;
 }
+
+float BeeSpawner::IdleFor() const { return spawning_ ? std::max(0.f, resumeTime) : engine::kIdleForever; }

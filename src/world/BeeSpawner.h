@@ -26,6 +26,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update(float dt) override;
+    float IdleFor() const override;
 
     void SpawnBees();
 

@@ -1,6 +1,7 @@
 #include "world/Car.h"
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
 
 void Car::OnEnable() { stopped_ = engine::WaypointTraveller::OnAnyStopped.Subscribe(this, &Car::OnStopTravel); }
 
@@ -20,4 +21,11 @@ void Car::Update(float dt) {
     if (loadTime < 0) {
         if (engine::WaypointTraveller* t = traveler.Get()) t->SetMoving(true);
     }
+}
+
+float Car::IdleFor() const {
+    if (!loading_ || loadTime >= 0) return loading_ ? loadTime : engine::kIdleForever;
+    // Loaded: it asks the traveller to go every frame until it does.
+    const engine::WaypointTraveller* t = traveler.Get();
+    return t && !t->moving() ? 0.f : engine::kIdleForever;
 }

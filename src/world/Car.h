@@ -14,6 +14,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update(float dt) override;
+    float IdleFor() const override;
     void OnStopTravel(engine::WaypointTraveller& arrived);
 
     bool loading() const { return loading_; }

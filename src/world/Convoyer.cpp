@@ -1,6 +1,9 @@
 #include "world/Convoyer.h"
 
+#include <algorithm>
+
 #include "engine/Physics.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 
 namespace HoneyConvoyer {
@@ -15,6 +18,8 @@ void Convoyer::Update(float dt) {
     spawnIntervalTmp = spawnInterval;
     SpawnBarel();
 }
+
+float Convoyer::IdleFor() const { return std::max(0.f, spawnIntervalTmp); }
 
 void Convoyer::SpawnBarel() {
     if (!barelTemplate) return;

@@ -24,6 +24,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void Update(float dt) override;
+    float IdleFor() const override;
 
     void SpawnBarel();
     void OnBarelIncomming() {}

@@ -1,7 +1,10 @@
 #include "world/DropItemManager.h"
 
+#include <algorithm>
+
 #include "core/GameData.h"
 #include "engine/Log.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "ui/SpeeCarBoosterPanelUi.h"
 #include "world/DropItem.h"
@@ -55,6 +58,14 @@ void DropItemManager::Update(float dt) {
             if (amountSpeedCars <= 0) speedCarBonus = false;
         }
     }
+}
+
+float DropItemManager::IdleFor() const {
+    // Each spawn comes in the frame after its timer reaches its length, as at 60 frames a second.
+    float wait = std::max(0.f, spawnTimer - spawnTimerTmp);
+    if (!speedCarBonus) wait = std::min(wait, std::max(0.f, speedCarTimer - speedcarTimerTmp));
+    else wait = std::min(wait, std::max(0.f, speedCarsSpawnTimer));
+    return wait;
 }
 
 void DropItemManager::StartSpeedCarBonus(int amountCars) {

@@ -24,6 +24,7 @@ public:
     void OnDisable() override;
     void Start() override;
     void Update(float dt) override;
+    float IdleFor() const override;
 
     // The booster's purchase: this many cars, one every 1.8 s.
     void StartSpeedCarBonus(int amountCars);

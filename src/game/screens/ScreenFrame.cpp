@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Ui.h"
+#include "engine/WorldCover.h"
 #include "game/screens/UiBuild.h"
 #include "ui/PopUpPage.h"
 #include "ui/PopUpPanel.h"
@@ -46,6 +47,8 @@ ScreenBody PageFrame(const CanvasKit& kit, const ScreenEntry& entry) {
     page.inEase = Ease::OutBack;
     page.outEase = Ease::InQuad;
     auto& transition = root.AddComponent<ScreenTransition>();
+    // Open, it hides the farm but for its edges: the farm's motion may rest meanwhile.
+    root.AddComponent<WorldCover>();
     Stack down(Inside(root), 20);
     Header(root, down.Next(kTitleStrip), entry.title, &transition);
     if (*entry.hint) {
