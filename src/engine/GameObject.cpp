@@ -45,7 +45,17 @@ std::string Component::TypeName() const {
 }
 
 GameObject::GameObject(Scene& scene, std::string name)
-    : scene_(&scene), name_(std::move(name)), id_(HandleTable::Register(this)) {}
+    : scene_(&scene), name_(std::move(name)), id_(HandleTable::Register(this)) {
+    transform.localScale.host_ = this;
+}
+
+void GameObject::FieldChanged(GameObject* changed) {
+    if (!changed) {
+        LayoutInput::FieldChanged(nullptr);
+    } else if (changed->rect_) {
+        RectTransform::FieldChanged(changed->rect_);
+    }
+}
 
 GameObject::~GameObject() {
     // Children and components go first so that nothing outlives what it belongs to.
@@ -66,6 +76,7 @@ void GameObject::SetActive(bool active) {
     const bool was = activeInHierarchy();
     activeSelf_ = active;
     scene_->Touch();
+    UiLayout::ChildChanged(*this);
     const bool now = activeInHierarchy();
     if (was == now || destroying() || !scene_->begun_ || scene_->suspend_ > 0) return;
     if (now) {
@@ -95,6 +106,7 @@ void GameObject::SetSiblingIndex(size_t index) {
 
 void GameObject::SetSiblingIndexNow(size_t index) {
     scene_->Touch();
+    UiLayout::ChildChanged(*this);
     auto& list = parent_ ? parent_->children_ : scene_->roots_;
     size_t from = SiblingIndex();
     index = std::min(index, list.size() - 1);
@@ -122,6 +134,7 @@ void GameObject::SetParentNow(GameObject* parent) {
         return;
     }
     scene_->Touch();
+    UiLayout::ChildChanged(*this);  // the group it leaves
     const bool was = activeInHierarchy();
     auto& from = parent_ ? parent_->children_ : scene_->roots_;
     auto it = std::find_if(from.begin(), from.end(), [this](auto& p) { return p.get() == this; });
@@ -129,6 +142,7 @@ void GameObject::SetParentNow(GameObject* parent) {
     from.erase(it);
     parent_ = parent;
     (parent ? parent->children_ : scene_->roots_).push_back(std::move(self));
+    UiLayout::ChildChanged(*this);  // the group it joins
     const bool now = activeInHierarchy();
     if (was == now || !scene_->begun_ || scene_->suspend_ > 0) return;
     if (now) {
@@ -175,7 +189,10 @@ Component& GameObject::AttachComponent(std::unique_ptr<Component> c, uint8_t cal
     c->callbacks_ = callbacks;
     lookup_.clear();
     scene_->Touch();
-    if (auto* r = dynamic_cast<RectTransform*>(c.get())) rect_ = r;
+    if (auto* r = dynamic_cast<RectTransform*>(c.get())) {
+        rect_ = r;
+        UiLayout::ChildChanged(*this);  // a group stacks only children with a rectangle
+    }
     Component& ref = *c;
     components_.push_back(std::move(c));
     if (scene_->begun_ && scene_->suspend_ == 0 && activeInHierarchy() && !destroying()) {

@@ -11,6 +11,7 @@
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
+#include "engine/Watched.h"
 
 namespace engine {
 
@@ -21,10 +22,12 @@ struct RoutineId;
 class RectTransform;
 
 // Position, rotation and scale relative to the parent. World objects use position in world
-// units; screen elements take their placement from a RectTransform and use only the scale.
+// units; screen elements take their placement from a RectTransform and use only the scale,
+// which is watched so that a screen element's new scale reaches its layout and the drawing
+// (assign the whole vector: see WatchedScale).
 struct Transform {
     Vec3 localPosition{};
-    Vec3 localScale = Vec3::One();
+    WatchedScale<GameObject> localScale{nullptr, Vec3::One()};
     float localRotation = 0;  // degrees, around the view axis
 };
 
@@ -136,6 +139,8 @@ public:
 
     Transform transform;
     RectTransform* rect() const { return rect_; }
+    // Told by transform.localScale; only a screen element's scale concerns layout and drawing.
+    static void FieldChanged(GameObject* changed);
 
     template <class T, class... A>
     T& AddComponent(A&&... args);

@@ -82,6 +82,11 @@ const RectTransform::Cache& RectTransform::Cached() const {
     return cache_;
 }
 
+void RectTransform::FieldChanged(RectTransform* changed) {
+    LayoutInput::FieldChanged(nullptr);
+    if (changed) UiLayout::ChildChanged(changed->gameObject());
+}
+
 Rect RectTransform::CanvasRect() const {
     const Affine2 a = ToCanvas();
     const Vec2 size = Size();
@@ -156,11 +161,14 @@ void VerticalLayoutGroup::Apply() const {
 }
 
 void ContentSizeFitter::Apply() const {
-    auto* layout = gameObject().GetComponent<VerticalLayoutGroup>();
+    if (auto* layout = gameObject().GetComponent<VerticalLayoutGroup>()) Fit(layout->PreferredHeight());
+}
+
+void ContentSizeFitter::Fit(float preferredHeight) const {
     RectTransform* r = gameObject().rect();
-    if (!layout || !r) return;
+    if (!r) return;
     const float parentH = r->Size().y - r->sizeDelta.y;  // height of the anchor box
-    r->sizeDelta.y = layout->PreferredHeight() - parentH;
+    r->sizeDelta.y = preferredHeight - parentH;
 }
 
 float ScrollView::MaxScroll() const {
@@ -176,7 +184,7 @@ void ScrollView::ScrollBy(float dy) {
 }
 
 void ScrollView::Apply() {
-    scrollPosition = std::clamp(scrollPosition, 0.f, MaxScroll());
+    scrollPosition = std::clamp<float>(scrollPosition, 0.f, MaxScroll());
     if (RectTransform* c = content.Get()) {
         c->anchorMin = {0, 0};
         c->anchorMax = {1, 0};
@@ -200,13 +208,42 @@ void UiLayout::Rebuild(Scene& scene) {
     version_ = scene.structureVersion();
 }
 
+void UiLayout::ChildChanged(const GameObject& child) {
+    if (const GameObject* parent = child.parent()) {
+        if (auto* group = parent->GetComponent<VerticalLayoutGroup>()) group->MarkDirty();
+    }
+}
+
 void UiLayout::Run(Scene& scene) {
+    if (version_ == scene.structureVersion() && seen_ == UiChanges::layout) return;
+    ++passes_;
     if (version_ != scene.structureVersion()) Rebuild(scene);
+    const uint64_t before = UiChanges::layout;
     for (const Step& s : steps_) {
-        if (s.layout) s.layout->Apply();
-        if (s.fitter) s.fitter->Apply();
+        if (VerticalLayoutGroup* g = s.layout) {
+            // A group that is not dirty would write what its children already hold.
+            if (g->dirty_ || g->applied_ != g->Current()) {
+                g->Apply();
+                g->preferred_ = g->PreferredHeight();
+                g->applied_ = g->Current();
+                g->dirty_ = false;  // after Apply, whose own writes mark it
+                ++groupsLaidOut_;
+            }
+        }
+        // The fitter's anchor box and the scroll view's heights follow sizes anywhere above;
+        // there are only a few of them, so they look each time something changed.
+        if (s.fitter) {
+            if (s.layout) {
+                s.fitter->Fit(s.layout->preferred_);
+            } else {
+                s.fitter->Apply();
+            }
+        }
         if (s.scroll) s.scroll->Apply();
     }
+    // What this run wrote may feed a step that came before it (as a full pass would find on
+    // the next run too): look again next time, until a run changes nothing.
+    seen_ = UiChanges::layout == before ? before : 0;
 }
 
 float EffectiveAlpha(const GameObject& o) {

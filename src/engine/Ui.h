@@ -9,6 +9,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
+#include "engine/Watched.h"
 
 namespace engine {
 
@@ -22,13 +23,14 @@ struct Affine2 {
     Vec2 Apply(Vec2 p) const { return {offset.x + p.x * scale.x, offset.y + p.y * scale.y}; }
 };
 
+// Every field is watched: a new value marks the layout of the parent dirty and counts as drawn.
 class RectTransform : public Component {
 public:
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
-    Vec2 pivot{0.5f, 0.5f};
-    Vec2 anchoredPosition{};  // pivot offset from its anchor point
-    Vec2 sizeDelta{100, 100};  // size beyond the anchor box
+    WatchedVec2<RectTransform> anchorMin{this, {0.5f, 0.5f}};
+    WatchedVec2<RectTransform> anchorMax{this, {0.5f, 0.5f}};
+    WatchedVec2<RectTransform> pivot{this, {0.5f, 0.5f}};
+    WatchedVec2<RectTransform> anchoredPosition{this, {}};  // pivot offset from its anchor point
+    WatchedVec2<RectTransform> sizeDelta{this, {100, 100}};  // size beyond the anchor box
 
     // Fixed size at a point of the parent.
     void Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotAt = {0.5f, 0.5f});
@@ -41,6 +43,10 @@ public:
     Affine2 ToCanvas() const;
     // The element's rectangle on the canvas, after every scale above it.
     Rect CanvasRect() const;
+
+    // Told by the watched fields (and by the object's scale) when one of them changes; null
+    // for a copy of a field, which only counts as a change.
+    static void FieldChanged(RectTransform* changed);
 
 private:
     // While the scene's transforms are frozen, each element's size and placement are worked out
@@ -77,36 +83,37 @@ public:
 // Opacity and interactivity for everything inside.
 class CanvasGroup : public Component {
 public:
-    float alpha = 1;
+    Watched<float> alpha = 1.f;
     bool interactable = true;
     bool blocksRaycasts = true;  // catches taps; false lets them through to what is behind
 };
 
 enum class FillMethod { Horizontal, Vertical, Radial360 };
 
+// What is drawn is watched (see Watched.h); the tap target is not drawn.
 class Image : public Component {
 public:
-    std::string sprite;  // name in content/sprites without ".svg"; empty draws a plain rectangle
-    Color color = Color::White();
-    float cornerRadius = 0;
-    bool filled = false;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    int fillOrigin = 0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 top
-    float fillAmount = 1;
+    WatchedString sprite;  // name in content/sprites without ".svg"; empty draws a plain rectangle
+    WatchedColor color = Color::White();
+    Watched<float> cornerRadius = 0.f;
+    Watched<bool> filled = false;
+    Watched<FillMethod> fillMethod = FillMethod::Horizontal;
+    Watched<int> fillOrigin = 0;  // Horizontal: 0 left, 1 right; Vertical: 0 bottom, 1 top; Radial: 0 top
+    Watched<float> fillAmount = 1.f;
     bool raycastTarget = true;
-    bool preserveAspect = false;
+    Watched<bool> preserveAspect = false;
 };
 
 enum class TextAlign { Left, Center, Right };
 
 class Text : public Component {
 public:
-    std::string text;
-    float fontSize = 40;
-    Color color = Color::Rgba8(40, 30, 20);
-    TextAlign align = TextAlign::Center;
-    bool bold = false;
-    bool wrap = false;
+    WatchedString text;
+    Watched<float> fontSize = 40.f;
+    WatchedColor color = Color::Rgba8(40, 30, 20);
+    Watched<TextAlign> align = TextAlign::Center;
+    Watched<bool> bold = false;
+    Watched<bool> wrap = false;
     bool raycastTarget = false;
 };
 
@@ -135,44 +142,87 @@ private:
     float value_ = 0;
 };
 
-// Stacks the active children top to bottom.
+// Stacks the active children top to bottom. Laid out again only once marked dirty: by a change
+// of a child's rectangle or scale, a child added, removed, moved, shown or hidden, or a change
+// of its own padding and spacing.
 class VerticalLayoutGroup : public Component {
 public:
-    float paddingLeft = 0, paddingTop = 0, paddingRight = 0, paddingBottom = 0;
-    float spacing = 0;
-    bool controlChildWidth = true;  // children span the width inside the padding
+    Watched<float, LayoutInput> paddingLeft = 0.f, paddingTop = 0.f, paddingRight = 0.f, paddingBottom = 0.f;
+    Watched<float, LayoutInput> spacing = 0.f;
+    Watched<bool, LayoutInput> controlChildWidth = true;  // children span the width inside the padding
     // Height the children take, padding included.
     float PreferredHeight() const;
     void Apply() const;
+    bool dirty() const { return dirty_; }
+    void MarkDirty() { dirty_ = true; }
+
+private:
+    friend class UiLayout;
+    struct Params {
+        float left, top, right, bottom, spacing;
+        bool controlWidth;
+        friend bool operator==(const Params&, const Params&) = default;
+    };
+    Params Current() const { return {paddingLeft, paddingTop, paddingRight, paddingBottom, spacing, controlChildWidth}; }
+    bool dirty_ = true;
+    Params applied_{};
+    float preferred_ = 0;  // PreferredHeight() when last laid out
 };
 
 // Makes its own height fit the vertical layout on the same object.
 class ContentSizeFitter : public Component {
 public:
     void Apply() const;
+
+private:
+    friend class UiLayout;
+    void Fit(float preferredHeight) const;
+};
+
+// The scroll view's content: setting it counts as a change of the layout.
+class ContentRef : public Ref<RectTransform> {
+public:
+    using Ref<RectTransform>::Ref;
+    ContentRef& operator=(const Ref<RectTransform>& r) {
+        Ref<RectTransform>::operator=(r);
+        LayoutInput::FieldChanged(nullptr);
+        return *this;
+    }
+    ContentRef& operator=(RectTransform* r) { return *this = Ref<RectTransform>(r); }
 };
 
 // Vertical scrolling: `content` moves inside this element, which clips what lies outside.
 class ScrollView : public Component {
 public:
-    Ref<RectTransform> content;
-    float scrollPosition = 0;  // canvas units scrolled down from the top
+    ContentRef content;
+    Watched<float, LayoutInput> scrollPosition = 0.f;  // canvas units scrolled down from the top
     float wheelStep = 120;
     void ScrollBy(float dy);
     float MaxScroll() const;
     void Apply();
 };
 
-class UiLayout;
-
-// Lays out every vertical group, fitter and scroll view before drawing and hit-testing:
+// Lays out the vertical groups, fitters and scroll views before drawing and hit-testing:
 // children before their parents, so a fitted list has its height before its scroll view
-// clamps. The list of what to lay out is found again only when the tree has changed.
+// clamps. The list of what to lay out is found again only when the tree has changed. When no
+// layout input changed since the last run (UiChanges::layout and the tree's version), a run
+// does nothing; otherwise only the groups marked dirty stack their children again, and the
+// fitters and scroll views, a handful, look again at their heights. The result is the same as
+// laying everything out.
 class UiLayout : public SceneSystem {
 public:
     void Frame(Scene& scene, const Time&) override { Run(scene); }
+    void ObjectDestroyed(GameObject& o) override { ChildChanged(o); }
     static void Apply(Scene& scene) { scene.System<UiLayout>().Run(scene); }
     void Run(Scene& scene);
+
+    // The group that stacks `child` (on its parent) must stack again: the child came, went,
+    // moved, was shown or hidden, or changed its rectangle or scale.
+    static void ChildChanged(const GameObject& child);
+
+    // For tests and benchmarks: runs that looked at anything, and groups stacked again.
+    uint64_t passes() const { return passes_; }
+    uint64_t groupsLaidOut() const { return groupsLaidOut_; }
 
 private:
     struct Step {
@@ -183,6 +233,9 @@ private:
     void Rebuild(Scene& scene);
     std::vector<Step> steps_;
     uint64_t version_ = 0;
+    uint64_t seen_ = 0;  // UiChanges::layout after the last run that settled
+    uint64_t passes_ = 0;
+    uint64_t groupsLaidOut_ = 0;
 };
 
 // Alpha of an element after every canvas group above it.

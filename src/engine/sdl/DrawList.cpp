@@ -28,9 +28,9 @@ Color WithAlpha(Color c, float alpha) {
 
 }  // namespace
 
-DrawCmd& DrawList::Next() {
-    if (count_ == cmds_.size()) cmds_.emplace_back();
-    DrawCmd& c = cmds_[count_++];
+DrawCmd& DrawList::Part::Next() {
+    if (count == cmds.size()) cmds.emplace_back();
+    DrawCmd& c = cmds[count++];
     // Reset every field but keep the string's and the points' storage.
     std::string name = std::move(c.name);
     name.clear();
@@ -42,16 +42,60 @@ DrawCmd& DrawList::Next() {
     return c;
 }
 
+bool DrawList::Part::SameAs(const Part& other) const {
+    return count == other.count && std::equal(cmds.begin(), cmds.begin() + static_cast<long>(count), other.cmds.begin());
+}
+
 bool DrawList::SameAs(const DrawList& other) const {
-    return count_ == other.count_ && std::equal(begin(), end(), other.begin());
+    if (size() != other.size()) return false;
+    for (size_t i = 0; i < size(); ++i) {
+        if (!((*this)[i] == other[i])) return false;
+    }
+    return true;
+}
+
+bool DrawList::ChartsSame(Scene& scene) {
+    // Copied as they are now; compared with the copy made when the canvas was last built.
+    const auto& charts = scene.Components<LineChart>();
+    bool same = charts.size() == chartCount_;
+    if (charts_.size() < charts.size()) charts_.resize(charts.size());
+    for (size_t i = 0; i < charts.size(); ++i) {
+        const LineChart& c = *charts[i];
+        ChartCopy& copy = charts_[i];
+        size_t n = 0;
+        for (const LineChart::Series& line : c.series) n += 6 + line.values.size();
+        bool equal = same && copy.chart == &c && copy.lineWidth == c.lineWidth && copy.padding == c.padding &&
+                     copy.values.size() == n;
+        if (equal) {
+            size_t k = 0;
+            for (const LineChart::Series& line : c.series) {
+                const float head[6] = {line.color.r, line.color.g, line.color.b, line.color.a, line.width,
+                                       static_cast<float>(line.values.size())};
+                for (float v : head) equal = equal && detail::SameValue(copy.values[k++], v);
+                for (float v : line.values) equal = equal && detail::SameValue(copy.values[k++], v);
+            }
+        }
+        if (equal) continue;
+        same = false;
+        copy.chart = &c;
+        copy.lineWidth = c.lineWidth;
+        copy.padding = c.padding;
+        copy.values.clear();
+        for (const LineChart::Series& line : c.series) {
+            copy.values.insert(copy.values.end(), {line.color.r, line.color.g, line.color.b, line.color.a, line.width,
+                                                   static_cast<float>(line.values.size())});
+            copy.values.insert(copy.values.end(), line.values.begin(), line.values.end());
+        }
+    }
+    chartCount_ = charts.size();
+    return same;
 }
 
 void DrawList::Build(Scene& scene, const Letterbox& box) {
-    count_ = 0;
     const Rect area = box.Area();
     // Nothing changes the tree while the list is built: every rectangle is worked out once.
     TransformFreeze freeze(scene);
-    world_.clear();
+    items_.clear();
     angles_.clear();
     // The scene keeps its active sprites in hierarchy order; no walk of the whole tree (the
     // canvas holds most objects and no sprites of the world).
@@ -59,22 +103,39 @@ void DrawList::Build(Scene& scene, const Letterbox& box) {
         if (sr->sprite.empty()) continue;
         float angle = 0;
         for (const GameObject* o = &sr->gameObject(); o; o = o->parent()) angle += o->transform.localRotation;
-        world_.push_back({sr->sortOrder, static_cast<uint32_t>(world_.size()), &sr->gameObject(), sr});
+        items_.push_back({sr->sortOrder, static_cast<uint32_t>(items_.size()), &sr->gameObject(), sr});
         angles_.push_back(angle);
     }
-    AddWorld(box, area);
-    for (auto& root : scene.roots()) {
-        if (root->activeSelf() && root->GetComponent<Canvas>()) AddCanvas(*root, box, 1, area);
+    Part& world = world_[1 - current_];
+    world.count = 0;
+    AddWorld(world, box, area);
+    current_ = 1 - current_;
+    bool same = world_[current_].SameAs(world_[1 - current_]);
+
+    const CanvasKey key{&scene, scene.structureVersion(), UiChanges::draw, box.scale, box.offset};
+    // Charts are compared every time, so their copy stays that of the last build.
+    const bool chartsSame = ChartsSame(scene);
+    canvasKept_ = key == canvasKey_ && chartsSame;
+    if (!canvasKept_) {
+        Part& canvas = canvas_[1 - canvasCurrent_];
+        canvas.count = 0;
+        for (auto& root : scene.roots()) {
+            if (root->activeSelf() && root->GetComponent<Canvas>()) AddCanvas(canvas, *root, box, 1, area);
+        }
+        canvasCurrent_ = 1 - canvasCurrent_;
+        same = same && canvas_[canvasCurrent_].SameAs(canvas_[1 - canvasCurrent_]);
+        canvasKey_ = key;
     }
+    changed_ = !same;
 }
 
-void DrawList::AddWorld(const Letterbox& box, const Rect& clip) {
+void DrawList::AddWorld(Part& out, const Letterbox& box, const Rect& clip) {
     Camera* cam = Camera::main();
-    if (!cam || world_.empty()) return;
-    std::sort(world_.begin(), world_.end(), [](const WorldItem& a, const WorldItem& b) {
+    if (!cam || items_.empty()) return;
+    std::sort(items_.begin(), items_.end(), [](const WorldItem& a, const WorldItem& b) {
         return a.sortOrder != b.sortOrder ? a.sortOrder < b.sortOrder : a.sequence < b.sequence;
     });
-    for (const WorldItem& item : world_) {
+    for (const WorldItem& item : items_) {
         const SpriteRenderer& sr = *item.renderer;
         const Vec2 pos = WorldPosition(*item.object);
         const Vec2 scale = WorldScale(*item.object);
@@ -94,7 +155,7 @@ void DrawList::AddWorld(const Letterbox& box, const Rect& clip) {
             bounds = {c.x - r, c.y - r, 2 * r, 2 * r};
         }
         if (!Overlaps(bounds, clip)) continue;
-        DrawCmd& cmd = Next();
+        DrawCmd& cmd = out.Next();
         cmd.kind = DrawCmd::Kind::Sprite;
         cmd.dest = dest;
         cmd.clip = clip;
@@ -105,7 +166,7 @@ void DrawList::AddWorld(const Letterbox& box, const Rect& clip) {
     }
 }
 
-void DrawList::AddCanvas(const GameObject& o, const Letterbox& box, float alpha, Rect clip) {
+void DrawList::AddCanvas(Part& out, const GameObject& o, const Letterbox& box, float alpha, Rect clip) {
     if (!o.activeSelf()) return;
     if (auto* g = o.GetComponent<CanvasGroup>()) alpha *= g->alpha;
     if (!(alpha > 0)) return;  // a hidden group hides everything inside it
@@ -115,7 +176,7 @@ void DrawList::AddCanvas(const GameObject& o, const Letterbox& box, float alpha,
         auto* img = o.GetComponent<Image>();
         if (visible && img && img->enabled() && img->color.a * alpha > 0 &&
             !(img->filled && !(img->fillAmount > 0))) {
-            DrawCmd& cmd = Next();
+            DrawCmd& cmd = out.Next();
             cmd.kind = img->sprite.empty() ? DrawCmd::Kind::Box : DrawCmd::Kind::Sprite;
             cmd.dest = dest;
             cmd.clip = clip;
@@ -132,7 +193,7 @@ void DrawList::AddCanvas(const GameObject& o, const Letterbox& box, float alpha,
             const float scale = box.scale * rt->ToCanvas().scale.y;
             for (const LineChart::Series& line : chart->series) {
                 if (line.values.size() < 2 || !(line.color.a * alpha > 0)) continue;
-                DrawCmd& cmd = Next();
+                DrawCmd& cmd = out.Next();
                 cmd.kind = DrawCmd::Kind::Line;
                 cmd.dest = dest;
                 cmd.clip = clip;
@@ -148,7 +209,7 @@ void DrawList::AddCanvas(const GameObject& o, const Letterbox& box, float alpha,
             // A label's own box may be empty while its text still shows (overflow); cull by
             // clip only when the element has a size.
             if (ls.x > 0 && ls.y > 0 && (Empty(dest) || Overlaps(dest, clip))) {
-                DrawCmd& cmd = Next();
+                DrawCmd& cmd = out.Next();
                 cmd.kind = DrawCmd::Kind::Label;
                 cmd.dest = dest;
                 cmd.clip = clip;
@@ -166,7 +227,7 @@ void DrawList::AddCanvas(const GameObject& o, const Letterbox& box, float alpha,
             if (Empty(clip)) return;
         }
     }
-    for (auto& c : o.children()) AddCanvas(*c, box, alpha, clip);
+    for (auto& c : o.children()) AddCanvas(out, *c, box, alpha, clip);
 }
 
 }  // namespace engine::sdl

@@ -110,8 +110,7 @@ struct Renderer::Impl {
     std::string contentDir;
     RenderStats stats;
 
-    DrawList lists[2];
-    int current = 0;
+    DrawList list;  // keeps the canvas's commands while nothing on it changes
     bool invalid = true;
     SDL_Rect lastClip{-1, -1, -1, -1};
     double lastEvict = 0;
@@ -579,8 +578,8 @@ struct Renderer::Impl {
     // Whether the first thing drawn (the ground, usually) paints every pixel of `area` opaquely,
     // so clearing first would be wasted: that is a tenth of a software frame.
     bool CoveredByFirst(const SDL_Rect& area, double now) {
-        if (lists[current].size() == 0) return false;
-        const DrawCmd& c = lists[current][0];
+        if (list.size() == 0) return false;
+        const DrawCmd& c = list[0];
         if (c.kind != DrawCmd::Kind::Sprite || c.filled || c.preserveAspect || c.angle != 0 || c.color.a < 1) return false;
         const SDL_Rect clip = Snap(c.clip), dest = Snap(c.dest);
         const bool contains = [](const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -600,13 +599,11 @@ struct Renderer::Impl {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(renderer, &w, &h);
         const Letterbox box = Letterbox::Fit(static_cast<float>(w), static_cast<float>(h));
-        DrawList& next = lists[1 - current];
-        next.Build(scene, box);
-        if (skipIfUnchanged && !invalid && next.SameAs(lists[current])) {
+        list.Build(scene, box);
+        if (skipIfUnchanged && !invalid && !list.changed()) {
             ++stats.framesUnchanged;
             return false;
         }
-        current = 1 - current;
         invalid = false;
         rasterSeconds = 0;
         incomplete = false;
@@ -627,7 +624,7 @@ struct Renderer::Impl {
             SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
         }
 
-        for (const DrawCmd& c : lists[current]) {
+        for (const DrawCmd& c : list) {
             SetClip(c.clip);
             switch (c.kind) {
                 case DrawCmd::Kind::Box: DrawBox(c, now); break;
