@@ -78,6 +78,8 @@ bool ArcBelt::Carries(Vec2 p) const {
 }
 
 void ArcBelt::FixedUpdate(float step) {
+    // Unseen under a cover, the world's motion stands still rather than moving where nobody looks.
+    if (scene().worldCovered()) return;
     const float r = WorldRadius();
     if (!(r > 0) || !Finite(surfaceSpeed) || surfaceSpeed == 0) return;
     const float turn = (sweep < 0 ? -1 : 1) * surfaceSpeed / r * step;  // radians

@@ -28,6 +28,8 @@ void Rigidbody::MovePosition(Vec2 worldTarget) {
 }
 
 void Physics2D::FixedStep(Scene& scene, float step) {
+    // The bodies are the world's motion: under a cover they stand still (Scene::WorldMotionIdle).
+    if (scene.worldCovered()) return;
     // The lists hold what is active and enabled; any change of the tree (a bee, a barrel come
     // or gone, a handler below disabling something) makes the next step gather them again.
     if (gathered_ != scene.structureVersion()) Gather(scene);

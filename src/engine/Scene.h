@@ -32,8 +32,9 @@
 // time scale. The next frame then gets the whole elapsed dt and must do what the frames in
 // between would have done; its fixed steps catch up the whole wait the scene allowed (up to
 // kMaxIdleCatchUp), not only the third of a second a stalled frame gets. Decorative world
-// motion is not seen while an opaque page covers the world (WorldCover): its components ask
-// WorldMotionIdle(), which then lets the scene wait.
+// motion is not seen while an opaque page covers the world (WorldCover): its components then
+// stand still and ask for no frames (WorldMotionIdle), so the frames that run for other reasons
+// draw nothing new under the page.
 #pragma once
 
 #include <exception>
@@ -158,8 +159,7 @@ public:
     }
     bool worldCovered() const { return worldCovers_ > 0; }
     // What a component whose only work is decorative world motion answers from IdleFor: every
-    // frame while the world can be seen, no frame of its own while it is covered (it catches
-    // up in the frames that run for other reasons).
+    // frame while the world can be seen, none while it is covered (and it stands still then).
     float WorldMotionIdle() const { return worldCovered() ? kIdleForever : 0.f; }
 
     void ApplicationFocus(bool focus);

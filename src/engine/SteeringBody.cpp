@@ -62,6 +62,8 @@ void SteeringBody::ClearTarget() {
 }
 
 void SteeringBody::FixedUpdate(float step) {
+    // Unseen under a cover, the world's motion stands still rather than moving where nobody looks.
+    if (scene().worldCovered()) return;
     if (!hasTarget_) return;
     if (following_) {
         GameObject* o = follow_.Get();

@@ -53,6 +53,8 @@ void WaypointTraveller::SetMoving(bool moving) {
 }
 
 void WaypointTraveller::Update(float dt) {
+    // Unseen under a cover, the world's motion stands still rather than moving where nobody looks.
+    if (scene().worldCovered()) return;
     if (!moving_ || finished_ || waypoints.empty()) return;
     if (!(speed > 0) || !std::isfinite(speed)) {
         if (!warnedSpeed_) {

@@ -308,3 +308,20 @@ TEST(IdleTest, ASleepingLoopKeepsEveryWaitAsLongAsAt60FramesASecond) {
     EXPECT_EQ(slept.log.at("spawn").size(), paced.log.at("spawn").size());
     EXPECT_EQ(slept.bubblesLeft, paced.bubblesLeft);
 }
+
+TEST(IdleTest, TheWorldsMotionStandsStillUnderACover) {
+    Scene scene;
+    GameObject& flier = scene.CreateObject("Flier");
+    flier.AddComponent<Flutter>();
+    GameObject& page = scene.CreateObject("Page");
+    page.AddComponent<WorldCover>();
+    scene.Begin();
+    scene.Frame(kFrame);
+    const Vec3 before = flier.transform.localPosition;
+    for (int i = 0; i < 30; ++i) scene.Frame(kFrame);
+    EXPECT_EQ(flier.transform.localPosition, before) << "nothing under the page should change what is drawn";
+    page.SetActive(false);
+    EXPECT_EQ(scene.IdleFor(), 0);
+    for (int i = 0; i < 30; ++i) scene.Frame(kFrame);
+    EXPECT_NE(flier.transform.localPosition, before);
+}
