@@ -1,10 +1,12 @@
 #include "sim/Player.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/CalculatorManager.h"
 #include "core/GameData.h"
 #include "core/Generator.h"
+#include "engine/Pointer.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "game/Driver.h"
@@ -24,9 +26,6 @@ using IdleEngine::Generators::Generator;
 
 namespace {
 
-// A player only presses what is shown and lit.
-bool Pressable(const engine::Button* b) { return b && b->gameObject().activeInHierarchy() && b->interactable; }
-
 // The pump offers' and stock offers' price: the catalogue price, halved by the item's own
 // reducer (quartered with all three) and scaled by the global reducer. The stock offer rows are
 // not on every screen yet, so the shop list reads both prices here; the pump rows' own price
@@ -38,8 +37,12 @@ double OfferPrice(double price, bool own, bool other1, bool other2, double globa
 
 int KindIndex(OfferKind kind) { return static_cast<int>(kind); }
 
-// How long a player waits for a page to show its rows before giving up on it.
+// How long a player keeps a page open for the rows or offers it is bringing in.
 constexpr double kPageWait = 1.5;
+// The longest a page is kept open after it came for what it is bringing in.
+constexpr double kMostHold = 5;
+// Drags a finger makes to bring a row of a list into sight.
+constexpr int kMostDrags = 3;
 
 }  // namespace
 
@@ -70,9 +73,117 @@ void Player::GoAway(double seconds) {
     game_.SetFocus(true);
 }
 
-void Player::Click(engine::Button& button) {
+// A finger presses the centre of the button, as the driver's `tap` does: it must be shown and
+// interactable, and that point must reach it. A button scrolled out of its list, or under the
+// bottom menu, is dragged into sight first; one under a popup or an animation is out of reach.
+bool Player::Reach(engine::Button& button, engine::Vec2& at) {
+    engine::GameObject& o = button.gameObject();
+    engine::RectTransform* rect = o.rect();
+    if (!rect || !o.activeInHierarchy() || !button.IsInteractable()) return false;
+    engine::Scene& scene = game_.scene();
+    const auto& pointer = scene.System<engine::PointerInput>();
+    for (int drags = 0;; ++drags) {
+        engine::UiLayout::Apply(scene);
+        at = rect->CanvasRect().Center();
+        const engine::UiHit hit = pointer.HitTest(scene, at);
+        if (hit.button == &button) return true;
+        // An upgrade animation covers the screen until a tap anywhere ends it.
+        if (hit.button && hit.button->gameObject().parent() && hit.button->gameObject().parent()->name() == "POPUPS") {
+            TapAt(*hit.button, at);
+            return false;
+        }
+        engine::ScrollView* list = nullptr;
+        for (engine::GameObject* p = o.parent(); p && !list; p = p->parent()) {
+            if (auto* v = p->GetComponent<engine::ScrollView>(); v && v->enabled()) list = v;
+        }
+        if (!list || drags == kMostDrags || !Hidden(*list, at, hit.target) || !ScrollToward(*list, at)) return false;
+    }
+}
+
+// Whether the point of a row lies out of sight in its list: outside the list's rectangle, or
+// under something of another screen (the bottom menu), which a drag can take it from. Under a
+// row of its own screen the screen is still coming in; a drag would not help.
+bool Player::Hidden(engine::ScrollView& list, engine::Vec2 point, engine::GameObject* over) {
+    engine::RectTransform* view = list.gameObject().rect();
+    if (!view) return false;
+    if (!view->CanvasRect().Contains(point) || !over) return true;
+    auto screen = [](engine::GameObject* o) {
+        while (o && o->parent() && o->parent()->parent()) o = o->parent();
+        return o;
+    };
+    return screen(over) != screen(&list.gameObject());
+}
+
+// Drags the list so that `point` comes to its middle, as far as the list goes. The driver's drag
+// moves in eight steps and the steps within the drag threshold of the press scroll nothing, so
+// the length is chosen for what remains.
+bool Player::ScrollToward(engine::ScrollView& list, engine::Vec2 point) {
+    engine::RectTransform* view = list.gameObject().rect();
+    if (!view) return false;
+    const engine::Rect r = view->CanvasRect();
+    const float want = std::clamp(list.scrollPosition + (point.y - r.Center().y), 0.f, list.MaxScroll()) - list.scrollPosition;
+    if (std::abs(want) < 1) return false;
+    constexpr int kSteps = 8;
+    int length = 0;
+    float best = INFINITY;
+    for (int d = 1; d <= 4000; ++d) {
+        const float step = static_cast<float>(d) / kSteps;
+        int first = 1;
+        while (first <= kSteps && step * static_cast<float>(first) <= engine::PointerInput::kDragThreshold) ++first;
+        const float scrolled = step * static_cast<float>(kSteps + 1 - first);
+        if (std::abs(scrolled - std::abs(want)) < best) best = std::abs(scrolled - std::abs(want)), length = d;
+    }
+    engine::Scene& scene = game_.scene();
+    auto& pointer = scene.System<engine::PointerInput>();
+    // The finger goes down on a row in sight, clear of its buttons where it can.
+    engine::Vec2 from{};
+    bool found = false, clear = false;
+    engine::RectTransform* content = list.content.Get();
+    for (size_t i = 0; content && i < content->gameObject().childCount(); ++i) {
+        engine::GameObject& row = content->gameObject().child(i);
+        engine::RectTransform* rowRect = row.rect();
+        if (!row.activeInHierarchy() || !rowRect) continue;
+        const engine::Rect box = rowRect->CanvasRect();
+        for (float share : {0.1f, 0.5f, 0.9f}) {
+            const engine::Vec2 at{std::round(box.x + box.w * share), std::round(box.Center().y)};
+            if (!r.Contains(at)) continue;
+            const engine::UiHit hit = pointer.HitTest(scene, at);
+            if (hit.scroll != &list || (found && hit.button)) continue;
+            from = at;
+            found = true;
+            clear = !hit.button;
+            if (clear) break;
+        }
+        if (clear) break;
+    }
+    if (!found) return false;
+    const engine::Vec2 to{from.x, from.y + static_cast<float>(want > 0 ? -length : length)};
+    if (script_) script_->Drag(from, to);
+    pointer.Cancel();
+    pointer.Press(from);
+    for (int i = 1; i <= kSteps; ++i) pointer.Move(from + (to - from) * (static_cast<float>(i) / kSteps));
+    pointer.Release(to);
+    return true;
+}
+
+bool Player::TapAt(engine::Button& button, engine::Vec2 at) {
     if (script_) script_->Tap(button.gameObject());
-    button.onClick.Raise();
+    engine::GameObject& o = button.gameObject();
+    auto& pointer = game_.scene().System<engine::PointerInput>();
+    pointer.Cancel();
+    pointer.Press(at);
+    return pointer.Release(at) == &o;
+}
+
+bool Player::Click(engine::Button& button) {
+    engine::Vec2 at;
+    return Reach(button, at) && TapAt(button, at);
+}
+
+bool Player::EndVideo() {
+    if (!game_.ads().IsShowing()) return false;
+    if (script_) script_->VideoCompleted();
+    return game_.ads().EndShowing(engine::AdService::Outcome::Complete);
 }
 
 ProduceButtonUi* Player::ProduceButton() {
@@ -94,7 +205,8 @@ bool Player::Tap() {
     if (!TapReady()) return false;
     ProduceButtonUi* ui = ProduceButton();
     if (engine::Button* b = ui->gameObject().GetComponent<engine::Button>()) {
-        Click(*b);
+        // Not while a page or popup covers it.
+        if (!Click(*b)) return false;
     } else {
         if (script_) script_->Unrepeatable("a tap on a production button without a button");
         ui->ProduceEmployee();
@@ -114,47 +226,63 @@ engine::Button* Player::Find(const std::string& path) {
     return b;
 }
 
-void Player::Press(const std::string& path) {
-    if (engine::Button* b = Find(path)) Click(*b);
-}
-
-bool Player::PressIfReady(const std::string& path) {
+bool Player::Press(const std::string& path) {
     engine::Button* b = Find(path);
-    if (!Pressable(b)) return false;
-    Click(*b);
-    return true;
+    return b && Click(*b);
 }
 
 double Player::SceneTime() const { return game_.scene().time().unscaledTime; }
 
-void Player::OpenPage(const char* menuButton, const char* closeButton) {
+bool Player::Showing(const std::string& closeButton) {
+    const engine::Button* close = Find(closeButton);
+    return close && close->gameObject().activeInHierarchy();
+}
+
+bool Player::OpenPage(const char* menuButton, const char* closeButton) {
     // The game closes pages by itself too (a new honey product does).
-    if (openPage_ == closeButton) {
-        const engine::Button* close = Find(closeButton);
-        if (close && close->gameObject().activeInHierarchy()) return;
-    }
+    if (openPage_ == closeButton && Showing(closeButton)) return true;
     holdUntil_ = -1;
     CloseScreens();
-    Press(std::string("BottomMenu/") + menuButton);
+    // What is still open (its close button covered for now) is closed first, on a later try.
+    if (!openPage_.empty() || !openPopUp_.empty()) return false;
+    if (!Press(std::string("BottomMenu/") + menuButton)) return false;
     openPage_ = closeButton;
     openedAt_ = SceneTime();
+    return true;
 }
+
+// Never longer than a few seconds after the screen came: what has not come in by then is out of
+// reach for now, and the player goes back to the farm.
+void Player::HoldScreens() { holdUntil_ = std::min(SceneTime() + kPageWait, openedAt_ + kMostHold); }
 
 void Player::CloseScreens() {
     if (SceneTime() < holdUntil_) return;
+    // The popup on top first; what the game closed by itself needs no press. What is covered
+    // (an animation over it) is closed on a later try.
+    if (!openPopUp_.empty()) {
+        if (Showing(openPopUp_) && !Press(openPopUp_)) return;
+        openPopUp_.clear();
+    }
     if (openPage_.empty()) return;
-    Press(openPage_);
+    if (Showing(openPage_) && !Press(openPage_)) return;
     openPage_.clear();
 }
 
-void Player::DismissPopUps() {
+// The popups the game opens by itself close on their collect or OK button.
+bool Player::DismissPopUps() {
     engine::Scene& scene = game_.scene();
     for (int guard = 0; guard < 4; ++guard) {
-        engine::GameObject* o = scene.Find("CollectButton");
-        engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr;
-        if (!b) return;
-        Click(*b);
+        engine::Button* b = nullptr;
+        for (const char* name : {"CollectButton", "OkButton"}) {
+            for (engine::GameObject* o : game::FindByPath(scene, name)) {
+                if (!b && o->activeInHierarchy()) b = o->GetComponent<engine::Button>();
+            }
+        }
+        if (!b) return false;
+        // Still coming in, or going out: another look on the next frame.
+        if (!Click(*b)) return true;
     }
+    return true;
 }
 
 void Player::Count(OfferKind kind, bool button) {
@@ -243,36 +371,53 @@ bool Player::BuyGenerator(const Offer& offer) {
     Generator& gen = *game_.context().generators[static_cast<size_t>(offer.id)];
     const int owned = gen.Owned;
     // The upgrades page, opened from the bottom menu: its rows refresh as it opens.
-    OpenPage("EntwicklungButton", "EntwicklungsPanel/CloseButton");
-    if (!PressIfReady(gen.name + "/GeneratorUi/buttonPanel/UpdateButton")) return false;
+    if (!OpenPage("EntwicklungButton", "EntwicklungsPanel/CloseButton")) return false;
+    if (!Press(gen.name + "/GeneratorUi/buttonPanel/UpdateButton")) {
+        // The page is still coming in, or something passes over the row: another look soon.
+        HoldScreens();
+        return false;
+    }
+    if (gen.Owned <= owned) return false;
     Count(OfferKind::Generator, true);
-    return gen.Owned > owned;
+    return true;
 }
 
+// The pump and stock offers are rows of a popup that a slot's button opens over its page. The
+// popup takes a moment to come in: the player keeps the screens open and taps the offer on a
+// later look.
 bool Player::BuyPump(const Offer& offer) {
     engine::Scene& scene = game_.scene();
     GameData& g = game_.context().gameData;
     const double money = g.Money;
-    OpenPage("HoneyPumpButton", "HoneyPumoPage/CloseButton");
-    bool bought = false;
-    HoneyPumpSlottUi* slotRow = nullptr;
-    for (HoneyPumpSlottUi* row : scene.Components<HoneyPumpSlottUi>()) {
-        if (row->honeyPumpSlott.id == offer.slot) slotRow = row;
-    }
-    if (slotRow && Pressable(slotRow->button.Get())) {
-        Click(*slotRow->button);
+    constexpr const char* kPopUp = "Buy_HoneyPump_PopUp/Panel/CloseButton";
+    if (Showing(kPopUp)) {
         for (HoneyPumpPanelUi* row : scene.Components<HoneyPumpPanelUi>()) {
-            if (row->honeyPump.id != offer.id || !Pressable(row->button.Get())) continue;
+            if (row->honeyPump.id != offer.id || row->_slott.id != offer.slot || !row->gameObject().activeInHierarchy()) continue;
             engine::GameObject* cover = row->BgOverlay.Get();
-            if (cover && cover->activeInHierarchy()) break;  // short of money: the player sees the cover
-            Click(*row->button);
-            bought = g.Money < money;
-            break;
+            // Short of money: the player sees the cover.
+            if (cover && cover->activeInHierarchy()) break;
+            if (!row->button || !Click(*row->button)) {
+                HoldScreens();
+                return false;
+            }
+            if (g.Money >= money) break;
+            Count(OfferKind::Pump, true);
+            return true;
         }
+        // Another slot's offers, or out of reach: the popup closes and the slot is chosen again.
+        if (!Press(kPopUp)) return false;
     }
-    if (!bought) Press("Buy_HoneyPump_PopUp/CloseButton");
-    if (bought) Count(OfferKind::Pump, true);
-    return bought;
+    if (!OpenPage("HoneyPumpButton", "HoneyPumoPage/CloseButton")) return false;
+    for (HoneyPumpSlottUi* row : scene.Components<HoneyPumpSlottUi>()) {
+        if (row->honeyPumpSlott.id != offer.slot || !row->button) continue;
+        if (Click(*row->button)) {
+            openPopUp_ = kPopUp;
+            openedAt_ = SceneTime();
+        }
+        break;
+    }
+    HoldScreens();
+    return false;
 }
 
 bool Player::BuyStock(const Offer& offer) {
@@ -282,18 +427,30 @@ bool Player::BuyStock(const Offer& offer) {
     const double money = g.Money;
     // The stock page's rows, where this build has them: the slot's button opens the offers.
     if (Find("BottomMenu/BeeHouseButton")) {
-        OpenPage("BeeHouseButton", "BeeHousePage/CloseButton");
-        if (PressIfReady("Slot" + std::to_string(offer.slot) + "/btnUpdate")) {
-            if (PressIfReady("Stock" + std::to_string(offer.id) + "/button") && g.Money < money) {
+        engine::Scene& scene = game_.scene();
+        constexpr const char* kPopUp = "Buy_BeeStock_PopUp/Panel/CloseButton";
+        if (Showing(kPopUp)) {
+            for (BeeStockPanelUi* row : scene.Components<BeeStockPanelUi>()) {
+                if (row->BeestockId() != offer.id || row->SlotNr() != offer.slot || !row->gameObject().activeInHierarchy()) continue;
+                engine::Button* b = Find(row->gameObject().name() + "/button");
+                if (!b || !Click(*b)) {
+                    HoldScreens();
+                    return false;
+                }
+                if (g.Money >= money) break;
                 Count(OfferKind::Stock, true);
                 return true;
             }
-            Press("Buy_BeeStock_PopUp/CloseButton");
-        } else if (SceneTime() - openedAt_ < kPageWait) {
-            // The page shows its slots once it has come in: the player waits for them.
-            holdUntil_ = openedAt_ + kPageWait;
-            return false;
+            if (!Press(kPopUp)) return false;
         }
+        if (!OpenPage("BeeHouseButton", "BeeHousePage/CloseButton")) return false;
+        // The page shows its slots once it has come in: the player waits for them.
+        if (Press("Slot" + std::to_string(offer.slot) + "/btnUpdate")) {
+            openPopUp_ = kPopUp;
+            openedAt_ = SceneTime();
+        }
+        HoldScreens();
+        return false;
     }
     // Else what the offer's button does: pay, fill the slot, tell the calculators.
     if (script_) script_->Unrepeatable("stock " + offer.name + " bought through its operation");
@@ -307,10 +464,17 @@ bool Player::BuyStock(const Offer& offer) {
 bool Player::BuyProduct(const Offer& offer) {
     game::GameContext& c = game_.context();
     if (c.gameData.ProducedMoneyPerProduct < offer.price) return false;
-    OpenPage("ProductButton", "ProductPage/CloseButton");
-    const bool pressed = PressIfReady("Product" + std::to_string(offer.id) + "/button");
-    CloseScreens();
-    if (pressed && c.productData.ProductIdInSlott == offer.id) {
+    const std::string row = "Product" + std::to_string(offer.id) + "/button";
+    if (Find("BottomMenu/ProductButton")) {
+        if (!OpenPage("ProductButton", "ProductPage/CloseButton")) return false;
+        if (!Press(row)) {
+            // The rows come in after the page: another look soon.
+            HoldScreens();
+            return false;
+        }
+        holdUntil_ = -1;
+        CloseScreens();
+        if (c.productData.ProductIdInSlott != offer.id) return false;
         Count(OfferKind::Product, true);
         return true;
     }
@@ -328,10 +492,16 @@ bool Player::BuyProduct(const Offer& offer) {
 bool Player::BuyPrestige(const Offer& offer) {
     game::GameContext& c = game_.context();
     if (c.gameData.ProducedMoneyPerProduct < offer.price) return false;
-    OpenPage("PrestigeButton", "PrestigePage/CloseButton");
-    const bool pressed = PressIfReady("Prestige" + std::to_string(offer.id) + "/button");
-    CloseScreens();
-    if (pressed && c.prestigeData.prestigeIdInSlott == offer.id) {
+    const std::string row = "Prestige" + std::to_string(offer.id) + "/button";
+    if (Find("BottomMenu/PrestigeButton")) {
+        if (!OpenPage("PrestigeButton", "PrestigePage/CloseButton")) return false;
+        if (!Press(row)) {
+            HoldScreens();
+            return false;
+        }
+        holdUntil_ = -1;
+        CloseScreens();
+        if (c.prestigeData.prestigeIdInSlott != offer.id) return false;
         Count(OfferKind::Prestige, true);
         return true;
     }

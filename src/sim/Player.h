@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "game/Game.h"
 
 class BeestockCalculator;
@@ -17,6 +18,7 @@ class CalculatorManager;
 class ProduceButtonUi;
 namespace engine {
 class Button;
+class ScrollView;
 }
 
 namespace sim {
@@ -85,11 +87,19 @@ public:
     // left exactly as it was.
     Outlook Trial(const Offer* offer, double bees);
 
-    // Closes whatever popup the game opened (the offline report) the way a player does.
-    void DismissPopUps();
+    // Closes whatever popup the game opened (the offline report) the way a player does; true
+    // while one is still in the way (coming in, or going out), to be tried again next frame.
+    bool DismissPopUps();
     // Closes the page a purchase opened (unless it is still showing its rows); the player is
     // back on the farm. Purchases in a row keep their page open in between.
     void CloseScreens();
+
+    // Taps the button at the driver path, or the button, as a finger does (see Reach); false
+    // when it is not there or out of reach.
+    bool Press(const std::string& path);
+    bool Click(engine::Button& button);
+    // Closes the rewarded video showing, watched to its end; false when none is showing.
+    bool EndVideo();
 
     // What was bought since the last call, in order.
     std::vector<Offer> TakeBought();
@@ -112,7 +122,8 @@ private:
     // Buttons by driver path, kept while they live and are shown (rows that are rebuilt are
     // looked up again).
     std::unordered_map<std::string, engine::Ref<engine::Button>> buttons_;
-    std::string openPage_;  // the close control of the page open now
+    std::string openPage_;   // the close control of the page open now
+    std::string openPopUp_;  // the close control of the popup a slot's button opened over it
     double openedAt_ = 0;    // scene time it was opened
     double holdUntil_ = -1;  // kept open until then: it is still bringing in its rows
     engine::Ref<CalculatorManager> rates_;
@@ -121,12 +132,18 @@ private:
 
     ScriptWriter* script_ = nullptr;
 
-    // Presses a button as a finger would; what the script taps.
-    void Click(engine::Button& button);
+    // Whether a finger can press the button now, and where (a list scrolled to it first).
+    bool Reach(engine::Button& button, engine::Vec2& at);
+    bool Hidden(engine::ScrollView& list, engine::Vec2 point, engine::GameObject* over);
+    bool ScrollToward(engine::ScrollView& list, engine::Vec2 point);
+    // Press and release at `at`, as the driver's `tap`; true when the button got the click.
+    bool TapAt(engine::Button& button, engine::Vec2 at);
     engine::Button* Find(const std::string& path);
-    void Press(const std::string& path);
-    bool PressIfReady(const std::string& path);
-    void OpenPage(const char* menuButton, const char* closeButton);
+    bool Showing(const std::string& closeButton);
+    // False when the menu button could not be pressed.
+    bool OpenPage(const char* menuButton, const char* closeButton);
+    // Keeps the screens open a little longer: they are bringing in what the player waits for.
+    void HoldScreens();
     double SceneTime() const;
     void Refresh();
     bool BuyGenerator(const Offer& offer);

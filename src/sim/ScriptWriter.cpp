@@ -44,6 +44,16 @@ void ScriptWriter::Tap(const engine::GameObject& object) {
     out_ << "tap " << name << "\n";
 }
 
+void ScriptWriter::Drag(engine::Vec2 from, engine::Vec2 to) {
+    FlushFrames();
+    out_ << fmt::format("drag {} {} {} {}\n", from.x, from.y, to.x, to.y);
+}
+
+void ScriptWriter::VideoCompleted() {
+    FlushFrames();
+    out_ << "ad complete\n";
+}
+
 void ScriptWriter::Away(double seconds) {
     FlushFrames();
     out_ << fmt::format("focus 0\nclock +{}\nfocus 1\n", seconds);

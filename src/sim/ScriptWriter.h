@@ -1,8 +1,8 @@
 // ScriptWriter: what a simulated player did, written down as a headless driver script, so the
 // same play can be run through the driver (`beefarm sim --script FILE`) and checked against it.
-// Frames become `frames`, presses `tap` on the pressed button's shortest driver name, time away
-// focus loss, a clock jump and focus gain. What the driver cannot repeat is kept as a comment
-// and counted.
+// Frames become `frames`, presses `tap` on the pressed button's shortest driver name, a list
+// scrolled by the finger `drag`, a video watched to its end `ad complete`, time away focus loss,
+// a clock jump and focus gain. What the driver cannot repeat is kept as a comment and counted.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "engine/Handle.h"
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -30,6 +31,9 @@ public:
     void Comment(std::string_view text);
     void Frame(double dt);
     void Tap(const engine::GameObject& object);
+    // In whole canvas units, which the driver reads back exactly.
+    void Drag(engine::Vec2 from, engine::Vec2 to);
+    void VideoCompleted();
     void Away(double seconds);
     // Something the player did that no driver command does; the script no longer repeats the run.
     void Unrepeatable(std::string_view what);

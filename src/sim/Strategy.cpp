@@ -97,10 +97,12 @@ public:
     }
     bool TapsEagerly() const override { return false; }
     void Returned(Player& player, double) override {
-        player.DismissPopUps();
+        dismissing_ = player.DismissPopUps();
         tapped_ = false;
     }
     void Play(Player& player, double) override {
+        // The offline report comes in over the farm; it is closed first.
+        if (dismissing_ && (dismissing_ = player.DismissPopUps())) return;
         if (!tapped_) tapped_ = player.Tap();
         ShopBestPayback(player, kBuysPerLook, false);
     }
@@ -109,6 +111,7 @@ private:
     static constexpr double kEvery = 8 * 3600;
     static constexpr double kSession = 60;
     bool tapped_ = false;
+    bool dismissing_ = false;
 };
 
 }  // namespace

@@ -22,16 +22,12 @@ engine::Button* VideoButton(engine::Scene& scene, RewardButtonType type) {
     return nullptr;
 }
 
-void Press(engine::Scene& scene, const char* path) {
-    engine::GameObject* o = game::ResolveName(scene, path);
-    if (engine::Button* b = o ? o->GetComponent<engine::Button>() : nullptr) b->onClick.Raise();
-}
-
 }  // namespace
 
 void VideoWatcher::Visit() {
     wanted_ = {RewardButtonType::Diamonds5, RewardButtonType::PiggyBank};
     pageOpen_ = false;
+    opening_ = false;
     active_ = true;
 }
 
@@ -40,24 +36,30 @@ bool VideoWatcher::Step(Player& player, double now) {
     engine::AdService* ads = engine::AdService::Of(scene);
     if (ads && ads->IsShowing()) {
         // Watched to the end, then closed.
-        if (ads->secondsLeft() <= 0) {
-            ads->EndShowing(engine::AdService::Outcome::Complete);
-            ++watched_;
-        }
+        if (ads->secondsLeft() <= 0 && player.EndVideo()) ++watched_;
         return true;
     }
     if (!active_) return false;
     player.DismissPopUps();
     if (!pageOpen_) {
-        player.CloseScreens();
-        Press(scene, "BottomMenu/BoosterButton");
-        Press(scene, "AdBoosterButton");
-        pageOpen_ = true;
-        giveUpAt_ = now + kPatience;
+        // The boosters page from the bottom menu, then its free-videos page, each tapped once
+        // the page before has come in.
+        if (player.Press("AdBoosterButton")) {
+            pageOpen_ = true;
+            giveUpAt_ = now + kPatience;
+        } else if (!opening_) {
+            player.CloseScreens();
+            opening_ = player.Press("BottomMenu/BoosterButton");
+            giveUpAt_ = now + kPatience;
+        } else if (now >= giveUpAt_) {
+            active_ = false;
+            return false;
+        }
         return true;
     }
     if (wanted_.empty()) {
-        Press(scene, "AdBoosterPage/CloseButton");
+        // Closed once nothing covers its close button.
+        if (!player.Press("AdBoosterPage/CloseButton") && now < giveUpAt_) return true;
         player.CloseScreens();
         active_ = false;
         return false;
@@ -66,8 +68,7 @@ bool VideoWatcher::Step(Player& player, double now) {
     const bool worth = type != RewardButtonType::PiggyBank ||
                        player.game().context().gameData.DiamondPiggyBank >= kPiggyWorthOpening;
     engine::Button* b = worth ? VideoButton(scene, type) : nullptr;
-    if (b) {
-        b->onClick.Raise();
+    if (b && player.Click(*b)) {
         wanted_.pop_back();
         giveUpAt_ = now + kPatience;
     } else if (!worth || now >= giveUpAt_) {

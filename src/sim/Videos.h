@@ -28,6 +28,7 @@ private:
     std::vector<RewardButtonType> wanted_;
     bool active_ = false;
     bool pageOpen_ = false;
+    bool opening_ = false;  // the boosters page was asked for
     double giveUpAt_ = 0;
     int watched_ = 0;
 };
