@@ -1,8 +1,9 @@
 // The balancing simulator's speed: simulated game seconds per wall second for a 30-day casual run
 // (its time away replayed by the game in batches on return) and for a one-hour active run, each
 // against the tick's own cost per game second measured in the same run (the batch bench_tick
-// times: CalculatedProgressionPerTick over a day of ticks, one tick a game second). The ratio says
-// how many times the bare tick the simulator costs per game second.
+// times: CalculatedProgressionPerTick over a day of ticks, one tick a game second), as game
+// seconds per wall second and as microseconds per game second, whose ratio to the floor says how
+// many times the bare tick the simulator costs.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -69,8 +70,10 @@ void Simulate(benchmark::State& state, const char* strategy, double hours) {
     }
     const double gameSeconds = hours * 3600 * static_cast<double>(state.iterations());
     state.counters["game_s_per_wall_s"] = gameSeconds / simWall;
-    state.counters["floor_game_s_per_wall_s"] = gameSeconds / tickWall;
-    state.counters["ratio"] = simWall / tickWall;
+    state.counters["tick_game_s_per_wall_s"] = gameSeconds / tickWall;
+    // The cost of a game second beside the tick's: their ratio is how many ticks' worth it is.
+    state.counters["us_per_game_s"] = simWall / gameSeconds * 1e6;
+    state.counters["floor_us_per_game_s"] = tickWall / gameSeconds * 1e6;
 }
 
 void CasualMonth(benchmark::State& state) { Simulate(state, "casual", 30 * 24); }
