@@ -38,6 +38,7 @@ public:
     Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *object_; }
+    bool attached() const { return object_ != nullptr; }  // false only while being constructed
     Scene& scene() const;
 
     // Lifecycle, in the order the scene calls them.

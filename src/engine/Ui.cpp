@@ -84,7 +84,7 @@ const RectTransform::Cache& RectTransform::Cached() const {
 
 void RectTransform::FieldChanged(RectTransform* changed) {
     LayoutInput::FieldChanged(nullptr);
-    if (changed) UiLayout::ChildChanged(changed->gameObject());
+    if (changed && changed->attached()) UiLayout::ChildChanged(changed->gameObject());
 }
 
 Rect RectTransform::CanvasRect() const {

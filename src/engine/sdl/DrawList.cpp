@@ -112,7 +112,8 @@ void DrawList::Build(Scene& scene, const Letterbox& box) {
     current_ = 1 - current_;
     bool same = world_[current_].SameAs(world_[1 - current_]);
 
-    const CanvasKey key{&scene, scene.structureVersion(), UiChanges::draw, box.scale, box.offset};
+    const CanvasKey key{&scene, scene.roots().empty() ? ObjectHandle() : scene.roots().front()->handle(),
+                        scene.structureVersion(), UiChanges::draw, box.scale, box.offset};
     // Charts are compared every time, so their copy stays that of the last build.
     const bool chartsSame = ChartsSame(scene);
     canvasKept_ = key == canvasKey_ && chartsSame;

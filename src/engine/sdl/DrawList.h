@@ -100,6 +100,7 @@ private:
     // What the canvas was built from; the same again means the same commands.
     struct CanvasKey {
         const Scene* scene = nullptr;
+        ObjectHandle firstRoot;  // a new scene where an old one lay is another scene
         uint64_t structure = 0;
         uint64_t draw = 0;
         float scale = 0;
