@@ -5,7 +5,10 @@
 //  - the game with its upgrades page open and the list made long (the page's rows built again
 //    and again under its list): RunFrame and, separately, a software-rendered draw, against the
 //    same game with the page closed, in microseconds per generator row at two row counts, so
-//    the cost of one more row shows as the slope between them.
+//    the cost of one more row shows as the slope between them;
+//  - the same page when nothing changes: RunFrame and a draw that skips an unchanged frame, as
+//    the window loop draws, per row at the same two row counts against the shipped page (one
+//    copy of its rows) in the same state; the slope between them should be about nothing.
 // Only the public calls of the engine and the game are used, so the program keeps measuring
 // the same thing when the engine's insides change.
 #include <benchmark/benchmark.h>
@@ -148,66 +151,84 @@ void RunAndDraw(game::Game& g, engine::sdl::Renderer& r, double& now, int frames
     }
 }
 
-// state.range(0): how many times the page's rows are built under its list (the shipped page
-// is one copy).
-void BM_UpgradesPageFrame(benchmark::State& state) {
-    const int copies = static_cast<int>(state.range(0));
+// The game with the upgrades page open and its rows built `copies` times under its list (the
+// shipped page is one copy), its new rows started and the page's transition over. `floor`,
+// when given, receives the same game's frames with the page closed, timed before it opens.
+struct OpenPage {
+    std::unique_ptr<game::Game> game;
+    std::unique_ptr<engine::sdl::Renderer> renderer;
+    FrameCounter* counter = nullptr;
+    size_t rows = 0;
+    double now = 0;
+};
+bool Open(benchmark::State& state, int copies, OpenPage& out, Timed* floor, int floorFrames) {
     std::error_code ec;
     std::filesystem::remove_all(DataDir(), ec);
     game::GameOptions o;
     o.dataDir = DataDir();
-    auto g = std::make_unique<game::Game>(o);
+    out.game = std::make_unique<game::Game>(o);
     std::string error;
-    if (!g->Init(error)) {
+    if (!out.game->Init(error)) {
         state.SkipWithError(error.c_str());
-        return;
+        return false;
     }
+    game::Game& g = *out.game;
     engine::sdl::SetContentDir(game::FindContentDir().string());
-    auto r = engine::sdl::Renderer::Offscreen(1080, 1920, engine::sdl::ContentDir(), &error);
-    if (!r) {
+    out.renderer = engine::sdl::Renderer::Offscreen(1080, 1920, engine::sdl::ContentDir(), &error);
+    if (!out.renderer) {
         state.SkipWithError(error.c_str());
-        return;
+        return false;
     }
-    FrameCounter& counter = g->scene().CreateObject("BenchFrameCounter").AddComponent<FrameCounter>();
-    double now = 0;
-    // The floor: the same game, the page closed.
-    constexpr int kFloorFrames = 240;
-    RunAndDraw(*g, *r, now, 60, nullptr);
-    Timed floor;
-    RunAndDraw(*g, *r, now, kFloorFrames, &floor);
+    out.counter = &g.scene().CreateObject("BenchFrameCounter").AddComponent<FrameCounter>();
+    RunAndDraw(g, *out.renderer, out.now, 60, nullptr);
+    if (floor) RunAndDraw(g, *out.renderer, out.now, floorFrames, floor);
 
-    GuiController* gui = GuiController::Find(g->scene());
+    GuiController* gui = GuiController::Find(g.scene());
     if (!gui) {
         state.SkipWithError("no GuiController in the scene");
-        return;
+        return false;
     }
     gui->ShowEntwicklungsPanel();
-    engine::GameObject* page = g->scene().Find("EntwicklungsPanel");
+    engine::GameObject* page = g.scene().Find("EntwicklungsPanel");
     engine::GameObject* list = page ? page->FindChild("ScrollView/Content") : nullptr;
     if (!list) {
         state.SkipWithError("the upgrades page has no list at EntwicklungsPanel/ScrollView/Content");
-        return;
+        return false;
     }
-    for (int i = 1; i < copies; ++i) game::BuildDevelopmentPage(g->scene(), g->context(), *list);
-    const size_t rows = list->GetComponentsInChildren<GeneratorUi>().size();
-    if (rows == 0) {
+    for (int i = 1; i < copies; ++i) game::BuildDevelopmentPage(g.scene(), g.context(), *list);
+    out.rows = list->GetComponentsInChildren<GeneratorUi>().size();
+    if (out.rows == 0) {
         state.SkipWithError("the upgrades page shows no generator rows");
-        return;
+        return false;
     }
-    RunAndDraw(*g, *r, now, 60, nullptr);  // new rows start, the page's transition ends
+    RunAndDraw(g, *out.renderer, out.now, 60, nullptr);  // new rows start, the page's transition ends
+    return true;
+}
 
-    Timed open;
+// state.range(0): how many times the page's rows are built under its list (the shipped page
+// is one copy).
+void BM_UpgradesPageFrame(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    constexpr int kFloorFrames = 240;
+    OpenPage open;
+    Timed floor;
+    if (!Open(state, copies, open, &floor, kFloorFrames)) return;
+    game::Game& g = *open.game;
+    FrameCounter& counter = *open.counter;
+    const size_t rows = open.rows;
+
+    Timed timed;
     const long before = counter.frames;
-    for (auto _ : state) RunAndDraw(*g, *r, now, 1, &open);
-    if (counter.frames - before != static_cast<long>(open.frameUs.size()) || counter.frames < kFloorFrames) {
+    for (auto _ : state) RunAndDraw(g, *open.renderer, open.now, 1, &timed);
+    if (counter.frames - before != static_cast<long>(timed.frameUs.size()) || counter.frames < kFloorFrames) {
         state.SkipWithError("the game stopped running frames");
         return;
     }
 
     PageRun run;
     run.rows = static_cast<double>(rows);
-    run.frameUs = Median(open.frameUs);
-    run.drawUs = Median(open.drawUs);
+    run.frameUs = Median(timed.frameUs);
+    run.drawUs = Median(timed.drawUs);
     run.floorFrameUs = Median(floor.frameUs);
     run.floorDrawUs = Median(floor.drawUs);
     gPageRuns[copies].push_back(run);
@@ -215,16 +236,92 @@ void BM_UpgradesPageFrame(benchmark::State& state) {
     state.counters["frame_us"] = run.frameUs;
     state.counters["frame_us_per_row"] = run.frameUs / run.rows;
     // Once a second the game's tick refreshes every row; the mean carries that share.
-    state.counters["frame_mean_us_per_row"] = Mean(open.frameUs) / run.rows;
+    state.counters["frame_mean_us_per_row"] = Mean(timed.frameUs) / run.rows;
     state.counters["frame_ratio"] = run.frameUs / run.floorFrameUs;
     state.counters["draw_us"] = run.drawUs;
     state.counters["draw_us_per_row"] = run.drawUs / run.rows;
     state.counters["draw_ratio"] = run.drawUs / run.floorDrawUs;
-    g.reset();
+    open = OpenPage{};
+    std::error_code ec;
     std::filesystem::remove_all(DataDir(), ec);
 }
 // 11 generator rows a copy with the shipped content: 99 and 704 rows.
 BENCHMARK(BM_UpgradesPageFrame)->Arg(9)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// --- Upgrades page, nothing changed ---------------------------------------------------------
+
+// One frame as the window loop runs it when the player only looks: RunFrame, then a draw that
+// draws nothing when the frame would show what the last one showed.
+struct Quiet {
+    std::vector<double> frameUs, drawUs;
+    uint64_t skipped = 0;
+};
+void RunQuiet(OpenPage& p, int frames, Quiet& out) {
+    const uint64_t skipped = p.renderer->stats().framesUnchanged;
+    for (int i = 0; i < frames; ++i) {
+        const auto t0 = Clock::now();
+        p.game->RunFrame(kDt);
+        const auto t1 = Clock::now();
+        p.renderer->Draw(p.game->scene(), p.now += kDt, true);
+        const auto t2 = Clock::now();
+        out.frameUs.push_back(Ns(t0, t1) / 1000);
+        out.drawUs.push_back(Ns(t1, t2) / 1000);
+    }
+    out.skipped += p.renderer->stats().framesUnchanged - skipped;
+}
+
+struct QuietRun {
+    double rows = 0, floorRows = 0;
+    double frameUs = 0, drawUs = 0;            // medians, the long page
+    double floorFrameUs = 0, floorDrawUs = 0;  // medians, the shipped page
+};
+std::map<int, std::vector<QuietRun>> gQuietRuns;  // by copies of the page's rows
+
+// state.range(0): copies of the page's rows, as above. The floor is the shipped page in the
+// same state, timed the same way in the same run.
+void BM_UpgradesPageUnchanged(benchmark::State& state) {
+    const int copies = static_cast<int>(state.range(0));
+    constexpr int kFloorFrames = 300;
+    Quiet floor;
+    size_t floorRows = 0;
+    {
+        OpenPage shipped;
+        if (!Open(state, 1, shipped, nullptr, 0)) return;
+        floorRows = shipped.rows;
+        RunQuiet(shipped, kFloorFrames, floor);
+    }
+    OpenPage open;
+    if (!Open(state, copies, open, nullptr, 0)) return;
+    const long before = open.counter->frames;
+    Quiet quiet;
+    for (auto _ : state) RunQuiet(open, 1, quiet);
+    if (open.counter->frames - before != static_cast<long>(quiet.frameUs.size())) {
+        state.SkipWithError("the game stopped running frames");
+        return;
+    }
+    QuietRun run;
+    run.rows = static_cast<double>(open.rows);
+    run.floorRows = static_cast<double>(floorRows);
+    run.frameUs = Median(quiet.frameUs);
+    run.drawUs = Median(quiet.drawUs);
+    run.floorFrameUs = Median(floor.frameUs);
+    run.floorDrawUs = Median(floor.drawUs);
+    gQuietRuns[copies].push_back(run);
+    const double total = run.frameUs + run.drawUs, floorTotal = run.floorFrameUs + run.floorDrawUs;
+    state.counters["rows"] = run.rows;
+    state.counters["frame_us"] = run.frameUs;
+    state.counters["draw_us"] = run.drawUs;
+    state.counters["us_per_row"] = total / run.rows;
+    // Once a second the tick writes every row's texts and the canvas is looked at again.
+    state.counters["mean_us_per_row"] = (Mean(quiet.frameUs) + Mean(quiet.drawUs)) / run.rows;
+    state.counters["floor_us"] = floorTotal;
+    state.counters["ratio"] = total / floorTotal;  // target about 1: flat in the rows
+    state.counters["draws_skipped"] = static_cast<double>(quiet.skipped) / static_cast<double>(quiet.frameUs.size());
+    open = OpenPage{};
+    std::error_code ec;
+    std::filesystem::remove_all(DataDir(), ec);
+}
+BENCHMARK(BM_UpgradesPageUnchanged)->Arg(9)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // Field by field, the median over the repetitions.
 PageRun MedianRun(const std::vector<PageRun>& runs) {
@@ -256,6 +353,34 @@ void PrintPageSlope() {
     }
     std::printf("  one more row: frame %.2f us, draw %.2f us (slope from %.0f to %.0f rows)\n",
                 (b.frameUs - a.frameUs) / (b.rows - a.rows), (b.drawUs - a.drawUs) / (b.rows - a.rows), a.rows, b.rows);
+}
+
+void PrintQuietSlope() {
+    std::map<int, QuietRun> runs;
+    size_t repetitions = 0;
+    for (const auto& [copies, list] : gQuietRuns) {
+        auto field = [&](double QuietRun::*f) {
+            std::vector<double> v;
+            for (const QuietRun& r : list) v.push_back(r.*f);
+            return Median(v);
+        };
+        runs[copies] = {field(&QuietRun::rows), field(&QuietRun::floorRows), field(&QuietRun::frameUs), field(&QuietRun::drawUs),
+                        field(&QuietRun::floorFrameUs), field(&QuietRun::floorDrawUs)};
+        repetitions = std::max(repetitions, list.size());
+    }
+    if (runs.size() < 2) return;
+    const QuietRun& a = runs.begin()->second;
+    const QuietRun& b = runs.rbegin()->second;
+    if (!(b.rows > a.rows)) return;
+    std::printf("\nUpgrades page, nothing changed, medians per frame over %zu run(s) (floor: the shipped page, %.0f rows)\n",
+                repetitions, a.floorRows);
+    for (const auto& [copies, run] : runs) {
+        const double total = run.frameUs + run.drawUs, floor = run.floorFrameUs + run.floorDrawUs;
+        std::printf("  %4.0f rows: frame %7.1f us + draw %6.1f us = %7.1f us (%6.3f us/row, %5.2fx floor %6.1f us)\n", run.rows,
+                    run.frameUs, run.drawUs, total, total / run.rows, total / floor, floor);
+    }
+    std::printf("  one more row: %.4f us (slope from %.0f to %.0f rows)\n",
+                (b.frameUs + b.drawUs - a.frameUs - a.drawUs) / (b.rows - a.rows), a.rows, b.rows);
 }
 
 // --- The busiest farm ---------------------------------------------------------------------------
@@ -324,5 +449,6 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     PrintPageSlope();
+    PrintQuietSlope();
     return 0;
 }
