@@ -533,12 +533,16 @@ Outlook Player::Trial(const Offer* offer, double bees) {
     game::GameContext& c = game_.context();
     if (offer && (offer->kind == OfferKind::Product || offer->kind == OfferKind::Prestige || offer->kind == OfferKind::Pump)) offer = nullptr;
     // Everything the calculators write, kept to be put back.
+    // Trials come by the thousand a simulated hour: the buffers are kept, the stock catalogue
+    // (which no calculator writes) is not copied.
     const GameData data = c.gameData;
-    const auto slots = c.honeypumpData.SlottListe;
+    std::vector<HoneyPumpSlott>& slots = trialSlots_;
+    slots.assign(c.honeypumpData.SlottListe.begin(), c.honeypumpData.SlottListe.end());
     const double stockMultiplier = c.beestockData.TotalMultiplier;
-    const BeestockData before = c.beestockData;
-    std::vector<std::pair<int, double>> gens;
-    gens.reserve(c.generators.size());
+    const BeestockData& stock = c.beestockData;
+    const int before[4] = {stock.idInBeestock1, stock.idInBeestock2, stock.idInBeestock3, stock.idInBeestock4};
+    std::vector<std::pair<int, double>>& gens = trialGenerators_;
+    gens.clear();
     for (const auto& gen : c.generators) gens.emplace_back(gen->Owned, gen->TotalRevenue);
 
     c.gameData.producedBees = bees;
@@ -551,12 +555,9 @@ Outlook Player::Trial(const Offer* offer, double bees) {
         c.generators[i]->Owned = gens[i].first;
         c.generators[i]->TotalRevenue = gens[i].second;
     }
-    c.beestockData.UpdateBeeStock(before.idInBeestock1, 1);
-    c.beestockData.UpdateBeeStock(before.idInBeestock2, 2);
-    c.beestockData.UpdateBeeStock(before.idInBeestock3, 3);
-    c.beestockData.UpdateBeeStock(before.idInBeestock4, 4);
+    for (int slot = 1; slot <= 4; ++slot) c.beestockData.UpdateBeeStock(before[slot - 1], slot);
     c.beestockData.TotalMultiplier = stockMultiplier;
-    c.honeypumpData.SlottListe = slots;
+    c.honeypumpData.SlottListe.assign(slots.begin(), slots.end());
     c.gameData = data;
     return out;
 }

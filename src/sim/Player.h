@@ -7,6 +7,7 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -129,6 +130,9 @@ private:
     engine::Ref<CalculatorManager> rates_;
     engine::Ref<ProduceButtonUi> produce_;
     engine::Ref<BeestockCalculator> stocks_;
+    // What a trial puts back, kept from one trial to the next.
+    std::vector<HoneyPumpSlott> trialSlots_;
+    std::vector<std::pair<int, double>> trialGenerators_;
 
     ScriptWriter* script_ = nullptr;
 

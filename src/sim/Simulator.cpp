@@ -26,6 +26,7 @@ namespace {
 
 constexpr double kDeadEndSeconds = 600;  // of play
 constexpr int kSteps = 64;               // the finest cut of a second
+constexpr float kWorldStep = 1;          // the longest physics step the scene takes
 
 // A fresh data folder for one run, removed with it. In memory where the system has it: the
 // game saves every five seconds, each save flushed to disk.
@@ -282,6 +283,10 @@ bool RunSimulation(const SimOptions& options, Report& report, std::string& error
                          .fixedClock = true,
                          .contentDir = options.contentDir});
         if (!game.Init(error)) return false;
+        // The farm's motion (bees in flight, barrels on the belts, cars) is decoration that no
+        // record depends on and a headless player never sees: one physics step a frame instead of
+        // fifty a second. The driver runs the game's own step; the agreement test plays both.
+        game.scene().time().fixedDeltaTime = kWorldStep;
         if (options.script) {
             options.script->Comment(fmt::format(
                 "beefarm sim --strategy {} --hours {} --seed {}, as driver commands; the same game on a new data folder:\n"
