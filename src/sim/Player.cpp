@@ -123,16 +123,23 @@ bool Player::ScrollToward(engine::ScrollView& list, engine::Vec2 point) {
     const engine::Rect r = view->CanvasRect();
     const float want = std::clamp(list.scrollPosition + (point.y - r.Center().y), 0.f, list.MaxScroll()) - list.scrollPosition;
     if (std::abs(want) < 1) return false;
-    constexpr int kSteps = 8;
+    // Past eight times the threshold every step counts and a drag of d scrolls d: of the longer
+    // lengths only the two around the wanted one can be nearest.
+    constexpr int kSteps = 8, kLongest = 4000;
+    const int shortest = static_cast<int>(engine::PointerInput::kDragThreshold) * kSteps;
+    const int around = std::clamp(static_cast<int>(std::floor(std::abs(want))), shortest + 1, kLongest);
     int length = 0;
     float best = INFINITY;
-    for (int d = 1; d <= 4000; ++d) {
+    auto consider = [&](int d) {
         const float step = static_cast<float>(d) / kSteps;
         int first = 1;
         while (first <= kSteps && step * static_cast<float>(first) <= engine::PointerInput::kDragThreshold) ++first;
         const float scrolled = step * static_cast<float>(kSteps + 1 - first);
         if (std::abs(scrolled - std::abs(want)) < best) best = std::abs(scrolled - std::abs(want)), length = d;
-    }
+    };
+    for (int d = 1; d <= shortest; ++d) consider(d);
+    consider(around);
+    consider(std::min(around + 1, kLongest));
     engine::Scene& scene = game_.scene();
     auto& pointer = scene.System<engine::PointerInput>();
     // The finger goes down on a row in sight, clear of its buttons where it can.
