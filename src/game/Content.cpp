@@ -409,6 +409,12 @@ bool ReadDressing(EntryReader& r, FarmLayout& L, std::string& error) {
         L.groundSprite = g.String("sprite");
         if (const json* size = g.Find("size")) L.groundSize = g.Point(*size, "size");
         if (g.ok() && (!FiniteVec(L.groundSize) || L.groundSize.x <= 0 || L.groundSize.y <= 0)) return g.Fail("size must be positive");
+        if (const json* tile = g.Find("tile")) {
+            L.groundTile = g.Point(*tile, "tile");
+            if (g.ok() && (!FiniteVec(L.groundTile) || L.groundTile.x <= 0 || L.groundTile.y <= 0)) return g.Fail("tile must be positive");
+            if (g.ok() && std::ceil(L.groundSize.x / L.groundTile.x) * std::ceil(L.groundSize.y / L.groundTile.y) > kMaxGroundTiles)
+                return g.Fail(fmt::format("tile makes more than {} tiles of the ground", kMaxGroundTiles));
+        }
         if (!g.ok()) return false;
     }
     if (const json* b = r.Find("panBounds")) {

@@ -47,6 +47,9 @@ struct Decoration {
     int sortOrder = -50;
 };
 
+// The most tiles a ground may be laid in: each is an object of the farm.
+inline constexpr int kMaxGroundTiles = 1024;
+
 struct FarmLayout {
     std::vector<engine::Vec2> pumpSpawnPositions;  // slot i stands at position i
     std::string pumpSlotSprite;
@@ -57,6 +60,10 @@ struct FarmLayout {
     std::vector<std::string> stockModels;  // sprite by stock level; index 0 is the empty slot
     std::string groundSprite = "ground";
     engine::Vec2 groundSize{2400, 2400};
+    // Laid as tiles of this size (one picture, drawn again and again) when set; unset, one
+    // picture covers the whole ground. A big detailed ground takes a third of a second to
+    // rasterise at full size; a tile takes a sixteenth of that.
+    engine::Vec2 groundTile{0, 0};
     // How far the player may pan the view: the screen centre stays inside.
     engine::Rect panBounds{-600, -220, 1200, 440};
     std::vector<Decoration> decorations;

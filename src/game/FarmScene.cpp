@@ -1,6 +1,8 @@
 #include "game/FarmScene.h"
 #include "game/CanvasScene.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "core/CalculatorManager.h"
@@ -338,7 +340,20 @@ void BuildFarmScene(engine::Scene& scene, GameContext& context) {
     GameObject& cam = world.AddChild("Main Camera");
     cam.AddComponent<Camera>().panBounds = layout.panBounds;
     GameObject& ground = world.AddChild("Ground");
-    Sprite(ground, layout.groundSprite, layout.groundSize, -100);
+    if (layout.groundTile.x > 0 && layout.groundTile.y > 0) {
+        // Tiles from the top left, as many as cover the size, the grid centred on the farm.
+        const int across = static_cast<int>(std::ceil(layout.groundSize.x / layout.groundTile.x));
+        const int down = static_cast<int>(std::ceil(layout.groundSize.y / layout.groundTile.y));
+        const Vec2 t = layout.groundTile;
+        for (int y = 0; y < down; ++y) {
+            for (int x = 0; x < across; ++x) {
+                const Vec2 at{(x - (across - 1) / 2.f) * t.x, ((down - 1) / 2.f - y) * t.y};
+                Sprite(Positioned(ground, fmt::format("Tile{}_{}", x, y), at), layout.groundSprite, t, -100);
+            }
+        }
+    } else {
+        Sprite(ground, layout.groundSprite, layout.groundSize, -100);
+    }
     GameObject& dressing = world.AddChild("Decorations");
     for (const Decoration& d : layout.decorations) {
         GameObject& o = Positioned(dressing, d.name, d.position);

@@ -124,6 +124,9 @@ TEST(Content, BadContentIsRefusedNamingTheEntry) {
         {"decoration of no size", [](json& j) { j["scene"]["decorations"][0]["size"] = {0, 10}; },
          "scene.decorations[0]: position and size must be finite, the size positive"},
         {"ground without sprite", [](json& j) { j["scene"]["ground"].erase("sprite"); }, "scene.ground: \"sprite\" is missing"},
+        {"ground tile of no size", [](json& j) { j["scene"]["ground"]["tile"] = {600, 0}; }, "scene.ground: tile must be positive"},
+        {"ground in too many tiles", [](json& j) { j["scene"]["ground"]["tile"] = {10, 10}; },
+         "scene.ground: tile makes more than 1024 tiles of the ground"},
     };
     for (const Case& c : cases) {
         json j = ShippedContent();

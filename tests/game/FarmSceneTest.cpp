@@ -106,6 +106,28 @@ TEST_F(Farm, SlotsPumpsStocksAndPipesAreDrawn) {
     EXPECT_EQ(c.gameData.MaxProduceHoneyPerMinute, 800 + 3500);
 }
 
+TEST_F(Farm, TheGroundIsLaidInTilesThatCoverItsSize) {
+    const game::FarmLayout& L = c.content.layout;
+    ASSERT_GT(L.groundTile.x, 0);
+    const engine::GameObject* ground = scene->Find("Ground");
+    ASSERT_NE(ground, nullptr);
+    float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
+    for (auto& tile : ground->children()) {
+        const auto* sr = tile->GetComponent<engine::SpriteRenderer>();
+        ASSERT_NE(sr, nullptr) << tile->name();
+        EXPECT_EQ(sr->sprite, L.groundSprite);
+        const engine::Vec3 p = tile->transform.localPosition;
+        left = std::min(left, p.x - sr->size.x / 2), right = std::max(right, p.x + sr->size.x / 2);
+        bottom = std::min(bottom, p.y - sr->size.y / 2), top = std::max(top, p.y + sr->size.y / 2);
+    }
+    EXPECT_EQ(ground->children().size(), 16u);
+    // Centred on the farm and no smaller than the ground the content asks for.
+    EXPECT_FLOAT_EQ(left, -L.groundSize.x / 2);
+    EXPECT_FLOAT_EQ(right, L.groundSize.x / 2);
+    EXPECT_FLOAT_EQ(bottom, -L.groundSize.y / 2);
+    EXPECT_FLOAT_EQ(top, L.groundSize.y / 2);
+}
+
 namespace {
 
 // What the farm draws at its pump positions and stock pedestals, one entry per position.
