@@ -74,6 +74,7 @@ void Simulate(benchmark::State& state, const char* strategy, double hours) {
     // The cost of a game second beside the tick's: their ratio is how many ticks' worth it is.
     state.counters["us_per_game_s"] = simWall / gameSeconds * 1e6;
     state.counters["floor_us_per_game_s"] = tickWall / gameSeconds * 1e6;
+    state.counters["ratio"] = simWall / tickWall;
 }
 
 void CasualMonth(benchmark::State& state) { Simulate(state, "casual", 30 * 24); }
