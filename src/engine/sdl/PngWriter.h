@@ -1,6 +1,6 @@
 // Writes 32-bit pixels as a PNG quickly: screenshots are for looking at and comparing, so the
 // fastest deflate level is used (a few times faster than the library's default, files a little
-// larger).
+// larger), on up to four bands of the picture at once.
 #pragma once
 
 #include <cstdint>
