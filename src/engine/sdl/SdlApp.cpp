@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "engine/Feedback.h"
 #include "engine/FramePacing.h"
@@ -20,6 +22,24 @@
 namespace engine::sdl {
 
 namespace {
+
+// The name of the OpenGL implementation behind an accelerated renderer when it is one that
+// draws on the processor; empty for a real graphics card, or a renderer that is not OpenGL.
+std::string EmulatedGpu(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !info.name) return {};
+    const std::string_view name = info.name;
+    if (name != "opengl" && name != "opengles2") return {};
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* text = getString ? getString(0x1F01 /* GL_RENDERER */) : nullptr;
+    if (!text) return {};
+    const std::string gl = reinterpret_cast<const char*>(text);
+    for (const char* soft : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"}) {
+        if (gl.find(soft) != std::string::npos) return gl;
+    }
+    return {};
+}
 
 std::string g_contentDir = "content";
 std::atomic<Uint32> g_windowId{0};
@@ -85,6 +105,25 @@ public:
         SDL_SetWindowMinimumSize(window_, 135, 240);
         sdlRenderer_ = SDL_CreateRenderer(window_, -1,
                                           SDL_RENDERER_ACCELERATED | (o_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (sdlRenderer_ && o_.avoidEmulatedGpu) {
+            // OpenGL drawn by the processor (a machine without a graphics card: Mesa's llvmpipe)
+            // costs several times what SDL's own software renderer does for this 2D game, and
+            // wakes a thread per core at every present. A fresh window keeps GL out of it.
+            const std::string gl = EmulatedGpu(sdlRenderer_);
+            if (!gl.empty()) {
+                Log::Infof("the graphics driver draws on the processor ({}); the window draws with the software renderer", gl);
+                SDL_DestroyRenderer(sdlRenderer_);
+                sdlRenderer_ = nullptr;
+                SDL_DestroyWindow(window_);
+                SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+                window_ = SDL_CreateWindow(o_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.width, o_.height, flags);
+                if (!window_) {
+                    Log::Errorf("cannot open the window: {}", SDL_GetError());
+                    return false;
+                }
+                SDL_SetWindowMinimumSize(window_, 135, 240);
+            }
+        }
         if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
         if (!sdlRenderer_) {
             Log::Errorf("cannot create a renderer: {}", SDL_GetError());

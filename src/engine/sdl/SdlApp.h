@@ -26,6 +26,9 @@ struct WindowOptions {
     std::string contentDir;  // holds sprites/; empty: the folder given to SetContentDir
     bool fullscreen = false;
     bool vsync = true;
+    // When the accelerated renderer turns out to be OpenGL emulated on the processor, draw
+    // with SDL's software renderer instead (far cheaper there).
+    bool avoidEmulatedGpu = true;
     int fpsCap = 60;        // 0: no cap beyond vsync
     bool sound = true;
     int exitAfterFrames = 0;  // > 0: quits like a closed window after this many presented frames
