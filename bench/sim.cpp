@@ -9,11 +9,8 @@
 #include <chrono>
 #include <string>
 
-#include "core/GameData.h"
-#include "core/GameManager.h"
+#include "TickFarm.h"
 #include "engine/Log.h"
-#include "production/ProductData.h"
-#include "production/StatisticData.h"
 #include "sim/Simulator.h"
 
 namespace {
@@ -24,19 +21,9 @@ constexpr int kTicks = 86400;
 
 // Wall seconds per game second of the tick alone, set up as bench_tick sets it up.
 double TickSecondsPerGameSecond() {
-    GameData g;
-    ProductData products;
-    StatisticData stats;
-    for (int id = 1; id <= 5; ++id) stats.AddStatisticData(id, 1);
-    products.ProductIdInSlott = 5;
-    GameManager gm;
-    gm._gameData = &g;
-    gm._productData = &products;
-    gm._statisticData = &stats;
-    g.HoneyRatePerTick = 1234.5 / 60;
-    g.MoneyRatePerTick = 370.35 / 60;
-    g.produceBeesPerTick = 0.25;
-    g.MaxProduceBees = 1e9;
+    TickFarm farm;
+    GameData& g = farm.g;
+    GameManager& gm = farm.gm;
     double best = 0;
     // The fastest of a few batches: the floor, not the noise.
     for (int round = 0; round < 5; ++round) {

@@ -8,10 +8,7 @@
 #include <cstdlib>
 #include <new>
 
-#include "core/GameData.h"
-#include "core/GameManager.h"
-#include "production/ProductData.h"
-#include "production/StatisticData.h"
+#include "TickFarm.h"
 
 namespace {
 std::atomic<long> gAllocations{0};
@@ -57,20 +54,9 @@ __attribute__((noinline)) void FloorLoop(Floor& f, int n, double honey, double b
 }
 
 void CalculatedProgressionPerTick(benchmark::State& state) {
-    GameData g;
-    ProductData products;
-    StatisticData stats;
-    // A few products already produced, the one in production last, as after some play.
-    for (int id = 1; id <= 5; ++id) stats.AddStatisticData(id, 1);
-    products.ProductIdInSlott = 5;
-    GameManager gm;
-    gm._gameData = &g;
-    gm._productData = &products;
-    gm._statisticData = &stats;
-    g.HoneyRatePerTick = 1234.5 / 60;
-    g.MoneyRatePerTick = 370.35 / 60;
-    g.produceBeesPerTick = 0.25;
-    g.MaxProduceBees = 1e9;
+    TickFarm farm;
+    GameData& g = farm.g;
+    GameManager& gm = farm.gm;
 
     Floor floor;
     double tickNs = 0, floorNs = 0;
