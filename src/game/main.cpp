@@ -10,7 +10,6 @@
 #include "engine/sdl/SdlApp.h"
 #include "game/Driver.h"
 #include "game/Game.h"
-#include "sim/Pacing.h"
 #include "sim/SimCommand.h"
 #include "sim/Strategy.h"
 

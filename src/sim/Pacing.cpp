@@ -1,7 +1,5 @@
 #include "sim/Pacing.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -9,8 +7,6 @@
 
 #include <fmt/format.h>
 
-#include "engine/Log.h"
-#include "sim/Simulator.h"
 
 namespace sim {
 
@@ -28,6 +24,16 @@ const Purchase* FirstPurchase(const Report& r, const std::string& kind, int leve
 std::string Within(double from, double by) { return fmt::format("{} to {}", Clock(from), Clock(by)); }
 
 }  // namespace
+
+SimOptions PacingRun(const std::filesystem::path& contentDir, const std::string& strategy, const PacingGoals& goals) {
+    SimOptions o;
+    o.contentDir = contentDir;
+    o.strategy = strategy;
+    const bool casual = strategy == "casual";
+    o.hours = casual ? goals.casualHours : goals.activeHours;
+    if (casual) o.sampleEvery = 600;
+    return o;
+}
 
 std::vector<std::pair<int, double>> FirstProductRuns(const Report& report) {
     std::vector<std::pair<int, double>> runs;
@@ -165,16 +171,10 @@ bool CheckPacing(const std::filesystem::path& contentDir, std::vector<GoalResult
         return [&progress, from, share](double done) { progress(from + share * done); };
     };
     Report active, casual;
-    SimOptions a;
-    a.contentDir = contentDir;
-    a.strategy = "active";
-    a.hours = goals.activeHours;
+    SimOptions a = PacingRun(contentDir, "active", goals);
     a.progress = part(0, 0.5);
     if (!RunSimulation(a, active, error)) return false;
-    SimOptions c = a;
-    c.strategy = "casual";
-    c.hours = goals.casualHours;
-    c.sampleEvery = 600;
+    SimOptions c = PacingRun(contentDir, "casual", goals);
     c.progress = part(0.5, 0.5);
     if (!RunSimulation(c, casual, error)) return false;
     results = CheckActive(active, goals);
@@ -191,36 +191,6 @@ void PrintGoals(const std::vector<GoalResult>& results, std::ostream& out) {
         met += r.met ? 1 : 0;
     }
     out << fmt::format("{} of {} pacing goals met\n", met, results.size());
-}
-
-}  // namespace sim
-
-namespace sim {
-
-int RunPacingCommand(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err) {
-    engine::Log::SetConsole(false);
-    int shown = -1;
-    const bool bar = ::isatty(STDERR_FILENO) == 1;
-    auto progress = [&err, &shown, bar](double done) {
-        if (!bar) return;
-        const int tenth = static_cast<int>(done * 10);
-        if (tenth == shown) return;
-        shown = tenth;
-        err << fmt::format("\rplaying: {:3}%", tenth * 10) << std::flush;
-    };
-    std::vector<GoalResult> results;
-    std::string error;
-    Report active, casual;
-    const bool ran = CheckPacing(contentDir, results, error, {}, progress, &active, &casual);
-    if (bar) err << "\r              \r" << std::flush;
-    if (!ran) {
-        err << "beefarm pacing: " << error << "\n";
-        return 2;
-    }
-    out << fmt::format("Pacing of {} (active {}, casual {}; ran in {:.0f} s)\n", contentDir.string(), Clock(active.hours * 3600),
-                       Clock(casual.hours * 3600), active.wallSeconds + casual.wallSeconds);
-    PrintGoals(results, out);
-    return std::all_of(results.begin(), results.end(), [](const GoalResult& r) { return r.met; }) ? 0 : 1;
 }
 
 }  // namespace sim

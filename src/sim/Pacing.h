@@ -11,6 +11,7 @@
 
 #include "game/Content.h"
 #include "sim/Report.h"
+#include "sim/Simulator.h"
 
 namespace sim {
 
@@ -38,6 +39,10 @@ struct GoalResult {
 std::vector<GoalResult> CheckActive(const Report& active, const PacingGoals& goals = {});
 std::vector<GoalResult> CheckCasual(const Report& casual, const game::Content& content, const PacingGoals& goals = {});
 
+// How a goal run is played: `strategy` ("active" or "casual") for its hours of the goals, the
+// casual month sampled every ten minutes.
+SimOptions PacingRun(const std::filesystem::path& contentDir, const std::string& strategy, const PacingGoals& goals = {});
+
 // A product's run, each product the first time it was reached: (product id, seconds).
 std::vector<std::pair<int, double>> FirstProductRuns(const Report& report);
 
@@ -49,10 +54,4 @@ bool CheckPacing(const std::filesystem::path& contentDir, std::vector<GoalResult
 
 void PrintGoals(const std::vector<GoalResult>& results, std::ostream& out);
 
-}  // namespace sim
-
-namespace sim {
-// `beefarm pacing`: plays both runs, prints the goals; 0 when every goal is met, 1 when one is
-// missed, 2 when the content does not load.
-int RunPacingCommand(const std::filesystem::path& contentDir, std::ostream& out, std::ostream& err);
 }  // namespace sim

@@ -2,7 +2,6 @@
 
 #include "engine/AdService.h"
 #include "engine/Ui.h"
-#include "game/Driver.h"
 #include "sim/Player.h"
 #include "ui/RewardedAdsButton.h"
 

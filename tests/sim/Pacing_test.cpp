@@ -120,15 +120,10 @@ void ExpectAllMet(const std::vector<sim::GoalResult>& results) {
     for (const sim::GoalResult& g : results) EXPECT_TRUE(g.met) << table.str();
 }
 
-sim::Report PlayShipped(const char* strategy, double hours, double sampleEvery) {
-    sim::SimOptions options;
-    options.contentDir = BEEFARM_CONTENT_DIR;
-    options.strategy = strategy;
-    options.hours = hours;
-    options.sampleEvery = sampleEvery;
+sim::Report PlayShipped(const char* strategy, const sim::PacingGoals& goals) {
     sim::Report report;
     std::string error;
-    EXPECT_TRUE(sim::RunSimulation(options, report, error)) << error;
+    EXPECT_TRUE(sim::RunSimulation(sim::PacingRun(BEEFARM_CONTENT_DIR, strategy, goals), report, error)) << error;
     return report;
 }
 
@@ -136,7 +131,7 @@ sim::Report PlayShipped(const char* strategy, double hours, double sampleEvery) 
 
 TEST(Pacing, TheShippedContentPacesAnActivePlayer) {
     const sim::PacingGoals goals;
-    ExpectAllMet(sim::CheckActive(PlayShipped("active", goals.activeHours, 60), goals));
+    ExpectAllMet(sim::CheckActive(PlayShipped("active", goals), goals));
 }
 
 TEST(Pacing, TheShippedContentPacesACasualMonth) {
@@ -144,5 +139,5 @@ TEST(Pacing, TheShippedContentPacesACasualMonth) {
     game::Content content;
     std::string error;
     ASSERT_TRUE(game::LoadContent(std::filesystem::path(BEEFARM_CONTENT_DIR) / "farm.json", content, error)) << error;
-    ExpectAllMet(sim::CheckCasual(PlayShipped("casual", goals.casualHours, 600), content, goals));
+    ExpectAllMet(sim::CheckCasual(PlayShipped("casual", goals), content, goals));
 }

@@ -94,15 +94,7 @@ public:
             return false;
         }
         video_ = true;
-        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (o_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(o_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.width,
-                                   o_.height, flags);
-        if (!window_) {
-            Log::Errorf("cannot open the window: {}", SDL_GetError());
-            return false;
-        }
-        SDL_SetWindowMinimumSize(window_, 135, 240);
+        if (!OpenWindow()) return false;
         sdlRenderer_ = SDL_CreateRenderer(window_, -1,
                                           SDL_RENDERER_ACCELERATED | (o_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (sdlRenderer_ && o_.avoidEmulatedGpu) {
@@ -116,12 +108,7 @@ public:
                 sdlRenderer_ = nullptr;
                 SDL_DestroyWindow(window_);
                 SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-                window_ = SDL_CreateWindow(o_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.width, o_.height, flags);
-                if (!window_) {
-                    Log::Errorf("cannot open the window: {}", SDL_GetError());
-                    return false;
-                }
-                SDL_SetWindowMinimumSize(window_, 135, 240);
+                if (!OpenWindow()) return false;
             }
         }
         if (!sdlRenderer_) sdlRenderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -183,6 +170,18 @@ public:
     }
 
 private:
+    bool OpenWindow() {
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(o_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.width, o_.height, flags);
+        if (!window_) {
+            Log::Errorf("cannot open the window: {}", SDL_GetError());
+            return false;
+        }
+        SDL_SetWindowMinimumSize(window_, 135, 240);
+        return true;
+    }
+
     bool Active() const { return !focusLost_ && !minimized_; }
 
     void ShowFault() {
