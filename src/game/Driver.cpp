@@ -293,6 +293,11 @@ public:
         out_ << (got ? got->name() : std::string("none")) << "\n";
     }
 
+    void Where(const Args& a) {
+        const Vec2 p = ScreenPoint(Resolve(a[0].text, true));
+        out_ << fmt::format("{} {}", p.x, p.y) << "\n";
+    }
+
     void Press(const Args& a) {
         Pointer().Cancel();
         Pointer().Press(ScreenPoint(Resolve(a[0].text, true)));
@@ -418,6 +423,9 @@ const std::vector<Command>& Commands() {
         {"seconds", {}, {NumberArg("S", 0, 1e7, "seconds")}, "run 1/60 s frames until S seconds have passed", &Runner::Seconds},
         {"tap", {}, {TextArg("NAME")},
          "press and release at the centre of NAME through hit-testing; prints what got the click, or `none`", &Runner::Tap},
+        {"where", {}, {TextArg("NAME")},
+         "`X Y`: where `tap` aims at NAME, in canvas units (1080 × 1920, origin top-left), for input from outside the driver",
+         &Runner::Where},
         {"press", {}, {TextArg("NAME")}, "the first half of a tap; a press still held is abandoned first without a click, as `tap` and `drag` do",
          &Runner::Press},
         {"release", {}, {TextArg("NAME")},
