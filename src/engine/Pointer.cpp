@@ -10,19 +10,32 @@ struct HitWalk {
 };
 
 // Walks a canvas subtree in drawing order; the last element that catches the point is on top.
-void Walk(GameObject& o, HitWalk& w) {
+// The scroll view under the point is the innermost one around it, unless something drawn later
+// catches the point outside that view: the gaps between a list's rows (and rows that catch
+// nothing, such as section headers) still belong to the list.
+void Walk(GameObject& o, HitWalk& w, ScrollView* enclosing) {
     if (!o.activeSelf()) return;
     if (auto* g = o.GetComponent<CanvasGroup>(); g && !g->blocksRaycasts) return;
     RectTransform* rect = o.rect();
     if (rect) {
+        const bool inside = rect->CanvasRect().Contains(w.point);
+        if (auto* s = o.GetComponent<ScrollView>()) {
+            // A scroll view clips: nothing outside it inside it can be hit.
+            if (!inside) return;
+            if (s->enabled()) {
+                enclosing = s;
+                w.best.scroll = s;
+            }
+        }
         bool catches = false;
         if (auto* img = o.GetComponent<Image>(); img && img->enabled() && img->raycastTarget) catches = true;
         if (auto* txt = o.GetComponent<Text>(); txt && txt->enabled() && txt->raycastTarget) catches = true;
-        if (catches && rect->CanvasRect().Contains(w.point)) w.best.target = &o;
-        // A scroll view clips: nothing outside it inside it can be hit.
-        if (o.GetComponent<ScrollView>() && !rect->CanvasRect().Contains(w.point)) return;
+        if (catches && inside) {
+            w.best.target = &o;
+            w.best.scroll = enclosing;
+        }
     }
-    for (size_t i = 0; i < o.childCount(); ++i) Walk(o.child(i), w);
+    for (size_t i = 0; i < o.childCount(); ++i) Walk(o.child(i), w, enclosing);
 }
 
 }  // namespace
@@ -32,17 +45,10 @@ UiHit PointerInput::HitTest(Scene& scene, Vec2 canvasPos) const {
     TransformFreeze freeze(scene);
     HitWalk w{canvasPos, {}};
     for (auto& root : scene.roots()) {
-        if (root->GetComponent<Canvas>()) Walk(*root, w);
+        if (root->GetComponent<Canvas>()) Walk(*root, w, nullptr);
     }
-    if (w.best.target) {
-        for (GameObject* o = w.best.target; o; o = o->parent()) {
-            if (!w.best.button) {
-                if (auto* b = o->GetComponent<Button>(); b && b->enabled()) w.best.button = b;
-            }
-            if (!w.best.scroll) {
-                if (auto* s = o->GetComponent<ScrollView>(); s && s->enabled()) w.best.scroll = s;
-            }
-        }
+    for (GameObject* o = w.best.target; o && !w.best.button; o = o->parent()) {
+        if (auto* b = o->GetComponent<Button>(); b && b->enabled()) w.best.button = b;
     }
     return w.best;
 }

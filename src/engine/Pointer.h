@@ -16,7 +16,7 @@ namespace engine {
 struct UiHit {
     GameObject* target = nullptr;  // the topmost element that catches the point
     Button* button = nullptr;      // the button on it or above it, if any
-    ScrollView* scroll = nullptr;  // the scroll view it lies in, if any
+    ScrollView* scroll = nullptr;  // the scroll view under the point, unless something above covers it
 };
 
 class PointerInput : public SceneSystem {

@@ -102,6 +102,49 @@ TEST_F(UiFixture, ScrollViewClampsAndClipsTaps) {
     EXPECT_FLOAT_EQ(scroll.scrollPosition, 100 + scroll.wheelStep);
 }
 
+// A list inside a page: the page's backdrop catches taps, the list's rows do, a section header
+// between them does not. The wheel and a drag scroll the list wherever the pointer is over it,
+// and not where a popup drawn later covers it.
+TEST_F(UiFixture, WheelAndDragScrollTheListUnderThePointer) {
+    auto& page = Element(canvas, "Page");
+    page.rect()->Place({0, 0}, {0, 0}, {600, 800}, {0, 0});
+    page.AddComponent<Image>();
+    auto& view = Element(page, "View");
+    view.rect()->Place({0, 0}, {0, 100}, {500, 300}, {0, 0});
+    auto& scroll = view.AddComponent<ScrollView>();
+    auto& content = Element(view, "Content");
+    content.AddComponent<VerticalLayoutGroup>();
+    content.AddComponent<ContentSizeFitter>();
+    scroll.content = content.rect();
+    for (int i = 0; i < 10; ++i) {
+        auto& row = Element(content, i % 3 == 0 ? "Header" : "Row");
+        row.rect()->sizeDelta = {0, 100};
+        row.AddComponent<Image>().raycastTarget = i % 3 != 0;
+    }
+    auto& popup = Element(canvas, "Popup");
+    popup.rect()->Place({0, 0}, {0, 300}, {600, 100}, {0, 0});
+    popup.AddComponent<Image>();
+    scene.Begin();
+    UiLayout::Apply(scene);
+    auto& pointer = scene.System<PointerInput>();
+
+    pointer.Wheel({50, 150}, 1);  // over the first header
+    EXPECT_FLOAT_EQ(scroll.scrollPosition, scroll.wheelStep);
+    scroll.ScrollBy(-10000);
+    pointer.Press({50, 150});
+    pointer.Move({50, 100});
+    pointer.Release({50, 100});
+    EXPECT_FLOAT_EQ(scroll.scrollPosition, 50);
+    scroll.ScrollBy(-10000);
+
+    pointer.Wheel({50, 350}, 1);  // the popup covers the list here
+    pointer.Wheel({50, 500}, 1);  // the page, outside the list
+    EXPECT_FLOAT_EQ(scroll.scrollPosition, 0);
+    popup.SetActive(false);
+    pointer.Wheel({50, 350}, 1);
+    EXPECT_FLOAT_EQ(scroll.scrollPosition, scroll.wheelStep);
+}
+
 TEST_F(UiFixture, SliderDrivesItsFillAndClamps) {
     auto& bar = Element(canvas, "Bar");
     auto& fill = Element(bar, "Fill").AddComponent<Image>();
