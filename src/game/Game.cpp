@@ -49,6 +49,7 @@ std::string ContentNotFound(const std::vector<fs::path>& lookedIn) {
 Game::Game(GameOptions options)
     : options_(std::move(options)),
       data_(options_.dataDir ? engine::DataFolder(*options_.dataDir) : engine::DataFolder()),
+      lock_(data_.root()),
       random_(options_.seed) {
     if (options_.contentDir.empty()) options_.contentDir = FindContentDir();
     if (options_.fixedClock) {
@@ -72,7 +73,21 @@ bool Game::Init(std::string& error) {
         error = "cannot create the data folder " + data_.root().string();
         return false;
     }
+    // Before any file of the folder is opened: a second copy would write over the first one's
+    // saves, preferences and log.
+    const engine::DataFolderLock::Result lock = lock_.Acquire();
+    if (lock.status == engine::DataFolderLock::Status::InUse) {
+        folderInUse_ = true;
+        // The player's language is in the preferences, which stay closed: the system's it is.
+        localization_.LoadFolder(options_.contentDir / "locale");
+        localization_.SetLanguage(engine::Localization::SystemLanguage());
+        const std::string text =
+            localization_.Translate("Your farm is open in another copy of Bee Farm. Close that copy, then start again.");
+        error = text + " (" + data_.root().string() + ")";
+        return false;
+    }
     engine::Log::OpenFile(data_.Path("beefarm.log"));
+    if (!lock.held()) engine::Log::Warnf("{}; a second copy of the game on this folder would not be stopped", lock.message);
     prefs_ = std::make_unique<engine::Preferences>(data_);
     keyValues_ = std::make_unique<engine::KeyValueStore>(data_);
     localization_.LoadFolder(options_.contentDir / "locale");

@@ -12,6 +12,7 @@
 #include "engine/AdService.h"
 #include "engine/Clock.h"
 #include "engine/DataFolder.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Feedback.h"
 #include "engine/KeyValueStore.h"
 #include "engine/Localization.h"
@@ -48,7 +49,10 @@ public:
     Game& operator=(const Game&) = delete;
 
     // Loads the content and builds the scene; false with a message naming what is wrong.
+    // When another copy has the data folder, it fails before touching any file in it.
     bool Init(std::string& error);
+    // Init failed because another copy of the game has the data folder.
+    bool folderInUse() const { return folderInUse_; }
 
     engine::Scene& scene() { return *scene_; }
     GameContext& context() { return context_; }
@@ -75,6 +79,8 @@ public:
 private:
     GameOptions options_;
     engine::DataFolder data_;
+    engine::DataFolderLock lock_;  // held from Init to the end, after the last save
+    bool folderInUse_ = false;
     engine::Clock clock_;
     engine::Random random_;
     std::unique_ptr<engine::Preferences> prefs_;

@@ -77,6 +77,8 @@ int main(int argc, char** argv) {
     std::string error;
     if (!game.Init(error)) {
         std::cerr << "beefarm: " << error << "\n";
+        // A player who started the game from the menu sees no standard error.
+        if (game.folderInUse() && !headless && screenshot.empty()) engine::sdl::ShowErrorMessage("Bee Farm", error);
         return 1;
     }
     engine::sdl::SetContentDir(options.contentDir.string());

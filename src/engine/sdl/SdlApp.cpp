@@ -390,6 +390,13 @@ bool Screenshot(Scene& scene, const std::string& pngPath, std::string* error) {
     return r->SavePng(pngPath, error);
 }
 
+bool ShowErrorMessage(const std::string& title, const std::string& text) {
+    // Needs no SDL_Init; the dummy video driver has no message boxes and says so.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0) return true;
+    Log::Warnf("cannot show the message box: {}", SDL_GetError());
+    return false;
+}
+
 void SetContentDir(std::string dir) { g_contentDir = std::move(dir); }
 const std::string& ContentDir() { return g_contentDir; }
 

@@ -53,6 +53,10 @@ int RunWindow(Scene& scene, const WindowOptions& options);
 // display. False, with a message in *error, when it cannot.
 bool Screenshot(Scene& scene, const std::string& pngPath, std::string* error);
 
+// Tells the player `text` in an error message box with no window behind it (before the game
+// could start); false when no message box could be shown (no display, the dummy driver).
+bool ShowErrorMessage(const std::string& title, const std::string& text);
+
 // The content folder for sprites (default "content").
 void SetContentDir(std::string dir);
 const std::string& ContentDir();

@@ -1,0 +1,42 @@
+#include "engine/DataFolderLock.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+DataFolderLock::Result DataFolderLock::Acquire() {
+    if (held()) return {Status::Held, {}};
+    const std::filesystem::path file = folder_ / kFileName;
+    // Opening creates the file but never changes one that is there: a second copy leaves the
+    // folder exactly as it found it. Not inherited by programs this one starts.
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return {Status::Failed, fmt::format("cannot open the lock file {}: {}", file.string(), std::strerror(errno))};
+    // flock, not fcntl: an fcntl lock is per process and is dropped by closing any descriptor
+    // of the file, so a second lock in this process (or a stray close) would not see it.
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        if (err == EINTR) continue;
+        ::close(fd);
+        if (err == EWOULDBLOCK) return {Status::InUse, fmt::format("{} is in use by another process", folder_.string())};
+        return {Status::Failed, fmt::format("cannot lock {}: {}", file.string(), std::strerror(err))};
+    }
+    handle_ = fd;
+    return {Status::Held, {}};
+}
+
+void DataFolderLock::Release() {
+    if (handle_ < 0) return;
+    // Closing drops the lock. The file stays: removed, a copy that had just opened it would lock
+    // a file no longer in the folder while the next one locks a new file.
+    ::close(handle_);
+    handle_ = -1;
+}
+
+}  // namespace engine
