@@ -84,32 +84,44 @@ std::string Localization::TranslateIn(std::string_view code, std::string_view te
     return std::string(term);
 }
 
+namespace {
+
+constexpr std::string_view kValue = "{0}";
+
+// "Slot {0}" shown as "Slot 3" gives "3"; nullopt when `shown` is not `pattern` with a value.
+std::optional<std::string_view> ValueIn(std::string_view pattern, std::string_view shown) {
+    const size_t at = pattern.find(kValue);
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::string_view head = pattern.substr(0, at), tail = pattern.substr(at + kValue.size());
+    if (shown.size() <= head.size() + tail.size() || !shown.starts_with(head) || !shown.ends_with(tail)) return std::nullopt;
+    return shown.substr(head.size(), shown.size() - head.size() - tail.size());
+}
+
+std::string WithValue(std::string text, std::string_view value) {
+    if (const size_t slot = text.find(kValue); slot != std::string::npos) text.replace(slot, kValue.size(), value);
+    return text;
+}
+
+}  // namespace
+
+std::string Localization::TranslateAgain(std::string_view term, std::string_view shown, std::string_view from) const {
+    const std::string now = Translate(term);
+    if (auto value = ValueIn(TranslateIn(from, term), shown)) return WithValue(now, *value);
+    return now;
+}
+
 std::optional<std::string> Localization::Retranslate(std::string_view shown, std::string_view from) const {
-    constexpr std::string_view kValue = "{0}";
     std::optional<std::string> templated;
-    auto tryTerm = [&](const std::string& term) -> bool {
-        const std::string was = TranslateIn(from, term);
-        if (was == shown) {
-            templated = Translate(term);
-            return true;
-        }
-        // "Slot {0}" shown as "Slot 3": the value is what stands between the two ends.
-        const size_t at = was.find(kValue);
-        if (at == std::string::npos || templated) return false;
-        const std::string_view head(was.data(), at), tail(was.data() + at + kValue.size(), was.size() - at - kValue.size());
-        if (shown.size() <= head.size() + tail.size() || !shown.starts_with(head) || !shown.ends_with(tail)) return false;
-        std::string now = Translate(term);
-        const size_t slot = now.find(kValue);
-        if (slot != std::string::npos) {
-            now.replace(slot, kValue.size(), shown.substr(head.size(), shown.size() - head.size() - tail.size()));
-            templated = std::move(now);
-        }
-        return false;  // an exact match elsewhere wins
-    };
     // Every language's terms: an English screen text is a term only the other languages list.
     for (const auto& [code, table] : tables_) {
         for (const auto& [term, text] : table) {
-            if (tryTerm(term)) return templated;
+            const std::string was = TranslateIn(from, term);
+            if (was == shown) return Translate(term);  // an exact match wins over a templated one
+            if (templated) continue;
+            if (auto value = ValueIn(was, shown)) {
+                std::string now = Translate(term);
+                if (now.find(kValue) != std::string::npos) templated = WithValue(std::move(now), *value);
+            }
         }
     }
     return templated;

@@ -30,10 +30,14 @@ public:
 
     std::string Translate(std::string_view term) const;
 
-    // A text shown in language `from` (as Translate gave it then), in the current language:
-    // for a player who switches languages while texts are on screen. A term's text may hold
-    // one "{0}" for a value, which is carried over. Nullopt when `shown` is no text of `from`.
+    // A text shown in language `from` (as Translate gave it then), in the current language: a
+    // guess for texts whose term is not known, as one text may stand for two terms. A term's
+    // text may hold one "{0}" for a value, which is carried over. Nullopt when `shown` is no
+    // text of `from`.
     std::optional<std::string> Retranslate(std::string_view shown, std::string_view from) const;
+    // `term` in the current language, for a text that showed it in language `from` as `shown`:
+    // a value in its "{0}" is carried over.
+    std::string TranslateAgain(std::string_view term, std::string_view shown, std::string_view from) const;
 
     // From LC_ALL, LC_MESSAGES or LANG (the first one set, as POSIX orders them): the first two
     // letters, lower case; "en" when none names a language ("C", "POSIX", unset).

@@ -2,7 +2,25 @@
 
 #include <algorithm>
 
+#include "engine/Localization.h"
+
 namespace engine {
+
+float FitFontSize(std::string_view text, float width, float size, bool bold) {
+    size_t glyphs = 0;
+    for (unsigned char ch : text) glyphs += (ch & 0xC0) != 0x80;  // UTF-8 lead bytes only
+    const float em = bold ? 0.62f : 0.56f;
+    if (glyphs == 0) return size;
+    return std::clamp(width / (static_cast<float>(glyphs) * em), std::min(size, 24.f), size);
+}
+
+void Text::SetTerm(const Localization* loc, std::string newTerm) {
+    std::string shown = loc ? loc->Translate(newTerm) : newTerm;
+    if (fitWidth > 0) fontSize = FitFontSize(shown, fitWidth, fitSize, bold);
+    termText = shown;
+    text = std::move(shown);
+    term = std::move(newTerm);
+}
 
 void RectTransform::Place(Vec2 anchor, Vec2 position, Vec2 size, Vec2 pivotAt) {
     anchorMin = anchorMax = anchor;

@@ -13,6 +13,8 @@
 
 namespace engine {
 
+class Localization;
+
 constexpr float kCanvasWidth = 1080;
 constexpr float kCanvasHeight = 1920;
 
@@ -115,7 +117,22 @@ public:
     Watched<bool> bold = false;
     Watched<bool> wrap = false;
     bool raycastTarget = false;
+    // The term the text was translated from, and the text it gave (a text written since then
+    // no longer shows the term), so a change of language translates the term again instead of
+    // guessing it back from the text.
+    std::string term;
+    std::string termText;
+    bool ShowsTerm() const { return !term.empty() && text == termText; }
+    // > 0: the font shrinks from fitSize until the text fits this width (see FitFontSize).
+    float fitWidth = 0;
+    float fitSize = 0;
+    // The text of `term` in `loc`'s language, and the font refitted when the text has a fit.
+    void SetTerm(const Localization* loc, std::string newTerm);
 };
+
+// About how large a font sets `text` within `width`: `size` at most, 24 at least (or `size` if
+// smaller), at about 0.6 em per character (a little more in the bold face).
+float FitFontSize(std::string_view text, float width, float size, bool bold);
 
 class Button : public Component {
 public:

@@ -12,7 +12,7 @@ void Anim_HoneyUpgrade_PopUp::Init() {
         if (engine::Image* i = image1.Get()) i->sprite = product->sprite;
         const std::string term = "Products/" + product->productName;
         const engine::Localization* loc = scene().platform().localization;
-        if (engine::Text* t = lbl_productName.Get()) t->text = loc ? loc->Translate(term) : term;
+        if (engine::Text* t = lbl_productName.Get()) t->SetTerm(loc, term);
     } else {
         engine::Log::Warnf("Anim_HoneyUpgrade_PopUp: product {} is not in the catalogue; the picture stays",
                            _productData ? _productData->ProductIdInSlott : 0);

@@ -21,7 +21,7 @@ void AnimatedPrestigeUpgradeUi::Start() {
     if (level->id >= 0 && level->id <= 5) {
         const std::string term = "prestigeBee" + std::to_string(level->id);
         const engine::Localization* loc = scene().platform().localization;
-        if (engine::Text* t = lbl_beeName.Get()) t->text = loc ? loc->Translate(term) : term;
+        if (engine::Text* t = lbl_beeName.Get()) t->SetTerm(loc, term);
     }
     if (engine::Text* t = lbl_bonus.Get()) t->text = "Goldbonus: x" + PlainNumber(level->prestigeFaktor);
 }

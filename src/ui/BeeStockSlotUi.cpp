@@ -19,6 +19,10 @@ void SetText(const engine::Ref<engine::Text>& r, std::string text) {
     if (engine::Text* t = r.Get()) t->text = std::move(text);
 }
 
+void SetTerm(const engine::Ref<engine::Text>& r, const engine::Scene& scene, const std::string& term) {
+    if (engine::Text* t = r.Get()) t->SetTerm(scene.platform().localization, term);
+}
+
 // The caption is green while it tells of a bonus.
 constexpr engine::Color kCaptionColor{128 / 255.f, 86 / 255.f, 44 / 255.f, 1};
 constexpr engine::Color kBonusColor{46 / 255.f, 125 / 255.f, 50 / 255.f, 1};
@@ -64,13 +68,13 @@ void BeeStockSlotUi::Calculate() {
 
     const bool empty = beeStock.level <= 0;
     const bool biggest = !empty && static_cast<size_t>(beeStock.level) + 1 >= _beeStockData->beeStocks.size();
-    SetText(lbl_Name, empty ? Tr(scene(), "Empty slot") : Tr(scene(), beeStock.stockName));
-    SetText(lbl_Button, Tr(scene(), empty ? "Build" : "Upgrade"));
+    SetTerm(lbl_Name, scene(), empty ? "Empty slot" : beeStock.stockName);
+    SetTerm(lbl_Button, scene(), empty ? "Build" : "Upgrade");
     if (engine::Button* b = btnUpdate.Get()) Show(&b->gameObject(), !biggest);
     Show(maxPanel.Get(), biggest);
     if (empty) {
         if (engine::Text* t = lbl_Bonus.Get()) t->color = kCaptionColor;
-        SetText(lbl_Bonus, Tr(scene(), "bees"));
+        SetTerm(lbl_Bonus, scene(), "bees");
         return;
     }
 
@@ -85,7 +89,7 @@ void BeeStockSlotUi::Calculate() {
         const size_t at = text.find("{0}");
         SetText(lbl_Bonus, at == std::string::npos ? text + " " + value : text.replace(at, 3, value));
     } else {
-        SetText(lbl_Bonus, Tr(scene(), "bees"));
+        SetTerm(lbl_Bonus, scene(), "bees");
     }
 }
 

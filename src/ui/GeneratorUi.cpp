@@ -68,8 +68,8 @@ void GeneratorUi::OnDisable() {
 
 void GeneratorUi::Start() {
     const engine::Localization* loc = scene().platform().localization;
-    if (engine::Text* t = titel.Get()) t->text = loc ? loc->Translate(locTitel) : locTitel;
-    if (engine::Text* t = unterTitel.Get()) t->text = loc ? loc->Translate(locSubtitle) : locSubtitle;
+    if (engine::Text* t = titel.Get()) t->SetTerm(loc, locTitel);
+    if (engine::Text* t = unterTitel.Get()) t->SetTerm(loc, locSubtitle);
     if (!Ready()) return;
     if (engine::Text* t = NextPrice.Get()) t->text = NumberFormatter::IdleNumbers(_generator->UpdateNextBiuildCosts());
     ShowObjectOf(UpdateButton, false);

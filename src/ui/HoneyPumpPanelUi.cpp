@@ -28,7 +28,7 @@ void HoneyPumpPanelUi::Init(HoneyPump pump, HoneyPumpSlott slott) {
         price *= gameData->globalPriceReducer;
     }
     const engine::Localization* loc = scene().platform().localization;
-    if (engine::Text* t = lbl_Title.Get()) t->text = loc ? loc->Translate(honeyPump.pumpName) : honeyPump.pumpName;
+    if (engine::Text* t = lbl_Title.Get()) t->SetTerm(loc, honeyPump.pumpName);
     if (engine::Text* t = lbl_Anzahl.Get()) t->text = NumberFormatter::IdleNumbers(honeyPump.anzahl);
     if (engine::Text* t = lbl_Preis.Get()) t->text = NumberFormatter::IdleNumbers(price);
     if (engine::Text* t = lbl_Gain.Get()) {

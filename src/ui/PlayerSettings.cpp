@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 #include "core/GameManager.h"
 #include "engine/Feedback.h"
@@ -79,9 +80,18 @@ void PlayerSettings::ApplyLanguage() {
 void PlayerSettings::RetranslateTexts(engine::Scene& scene, const engine::Localization& loc, std::string_view from) {
     std::function<void(engine::GameObject&)> visit = [&](engine::GameObject& o) {
         for (const auto& c : o.components()) {
-            if (auto* t = dynamic_cast<engine::Text*>(c.get()); t && !t->text.empty()) {
-                if (auto now = loc.Retranslate(t->text, from)) t->text = std::move(*now);
+            auto* t = dynamic_cast<engine::Text*>(c.get());
+            if (!t || t->text.empty()) continue;
+            std::optional<std::string> now;
+            if (t->ShowsTerm()) {
+                now = loc.TranslateAgain(t->term, t->text, from);
+                t->termText = *now;
+            } else {
+                now = loc.Retranslate(t->text, from);
             }
+            if (!now) continue;
+            if (t->fitWidth > 0) t->fontSize = engine::FitFontSize(*now, t->fitWidth, t->fitSize, t->bold);
+            t->text = std::move(*now);
         }
         for (const auto& child : o.children()) visit(*child);
     };

@@ -35,7 +35,7 @@ void PrestigePanelUi::Init(const PrestigeLevel& level) {
     if (level.id >= 0 && level.id <= 5) {
         const std::string term = "prestigeBee" + std::to_string(level.id);
         const engine::Localization* loc = scene().platform().localization;
-        if (engine::Text* t = lbl_Title.Get()) t->text = loc ? loc->Translate(term) : term;
+        if (engine::Text* t = lbl_Title.Get()) t->SetTerm(loc, term);
     }
     if (engine::Text* o = lbl_overlayBeeName.Get()) o->text = lbl_Title ? lbl_Title->text : std::string();
     const std::string bonus = "Goldbonus: x" + PlainNumber(level.prestigeFaktor);

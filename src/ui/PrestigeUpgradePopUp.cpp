@@ -17,7 +17,7 @@ void SetBeeName(const engine::Scene& scene, const engine::Ref<engine::Text>& lab
     if (!t || id < 0 || id > 5) return;
     const std::string term = "prestigeBee" + std::to_string(id);
     const engine::Localization* loc = scene.platform().localization;
-    t->text = loc ? loc->Translate(term) : term;
+    t->SetTerm(loc, term);
 }
 
 }  // namespace

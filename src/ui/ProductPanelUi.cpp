@@ -38,7 +38,7 @@ void ProductPanelUi::Init(const HoneyProduct& prod) {
     honeyProduct = prod;
     const std::string term = "Products/" + prod.productName;
     const engine::Localization* loc = scene().platform().localization;
-    if (engine::Text* t = lbl_Title.Get()) t->text = loc ? loc->Translate(term) : term;
+    if (engine::Text* t = lbl_Title.Get()) t->SetTerm(loc, term);
     if (engine::Text* t = lbl_RewardPreis.Get()) t->text = PlainNumber(prod.preis);
     if (engine::Text* t = lbl_PreisToUpgrade.Get()) t->text = NumberFormatter::IdleNumbers(prod.upgradePrice);
     if (engine::Image* i = image.Get()) i->sprite = prod.sprite;

@@ -37,7 +37,7 @@ void SaveNoticeUi::ShowNext() {
     queue.erase(queue.begin());
     left_ = kShowSeconds;
     const engine::Localization* l = scene().platform().localization;
-    if (engine::Text* t = noticeTxt.Get()) t->text = l ? l->Translate(showing_) : showing_;
+    if (engine::Text* t = noticeTxt.Get()) t->SetTerm(l, showing_);
     if (engine::GameObject* p = panel.Get()) p->SetActive(true);
 }
 

@@ -10,18 +10,6 @@ namespace game::ui {
 
 using namespace engine;
 
-namespace {
-
-// About 0.6 em per character in the bold face.
-float FitFont(const std::string& text, float width, float size, bool bold) {
-    size_t glyphs = 0;
-    for (unsigned char ch : text) glyphs += (ch & 0xC0) != 0x80;  // UTF-8 lead bytes only
-    const float em = bold ? 0.62f : 0.56f;
-    if (glyphs == 0) return size;
-    return std::clamp(width / (static_cast<float>(glyphs) * em), std::min(size, 24.f), size);
-}
-
-}  // namespace
 
 GameObject& Node(GameObject& parent, std::string name) {
     GameObject& o = parent.AddChild(std::move(name));
@@ -64,15 +52,23 @@ Image& Icon(GameObject& parent, std::string name, std::string sprite, const Area
 }
 
 Text& Write(GameObject& o, std::string text, const TextLook& look) {
-    if (look.term && !text.empty()) text = Translate(o.scene(), text);
     if (look.plate) Fill(o, *look.plate, look.plateRadius, false);
     auto& t = o.AddComponent<Text>();
-    t.fontSize = look.fit && o.rect() ? FitFont(text, o.rect()->Size().x, look.size, look.bold) : look.size;
-    t.text = std::move(text);
+    t.fontSize = look.size;
     t.color = look.color;
     t.align = look.align;
     t.bold = look.bold;
     t.wrap = look.wrap;
+    if (look.fit && o.rect()) {
+        t.fitWidth = o.rect()->Size().x;
+        t.fitSize = look.size;
+    }
+    if (look.term && !text.empty()) {
+        t.SetTerm(o.scene().platform().localization, std::move(text));
+    } else {
+        if (t.fitWidth > 0) t.fontSize = FitFontSize(text, t.fitWidth, t.fitSize, t.bold);
+        t.text = std::move(text);
+    }
     return t;
 }
 
