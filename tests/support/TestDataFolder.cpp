@@ -1,5 +1,6 @@
 // Every test program runs with its own throwaway data folder, so no test ever reads or writes
-// the player's real saves, preferences or log, and with SDL's dummy video and audio drivers.
+// the player's real saves, preferences, log or sprite cache, and with SDL's dummy video and
+// audio drivers.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ public:
         dir_ = std::filesystem::temp_directory_path() / ("beefarm_tests_" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
         ::setenv("XDG_DATA_HOME", dir_.c_str(), 1);
+        // A window keeps rasterised sprites in the user's cache: here, in this folder.
+        ::setenv("XDG_CACHE_HOME", (dir_ / "cache").c_str(), 1);
         SaveFileManager::SetDataFolder(dir_ / "beefarm");
     }
     void TearDown() override {

@@ -19,6 +19,7 @@
 #include "engine/Ui.h"
 #include "engine/sdl/AgingCache.h"
 #include "engine/sdl/DrawList.h"
+#include "engine/sdl/SpriteCache.h"
 
 namespace engine::sdl {
 
@@ -133,6 +134,9 @@ struct Renderer::Impl {
     static constexpr double kRasterBudget = 0.008;
     static constexpr int kQuickArea = 384 * 384;
     std::map<int, Texture> placeholders;  // by squares across
+    // Rasterised sprites from earlier starts (windows only).
+    std::unique_ptr<SpriteCache> disk;
+    std::vector<uint32_t> diskPixels;
 
     Impl(SDL_Renderer* r, SDL_Surface* s, std::string dir) : renderer(r), surface(s), contentDir(std::move(dir)) {
         SDL_RendererInfo info{};
@@ -319,8 +323,10 @@ struct Renderer::Impl {
                 return previous;
             }
             if (!previous && view.w * view.h > kQuickArea) {
+                // Pixels kept from an earlier start are as quick as a stand-in.
+                if (const Texture* t = FromDisk(*bytes, view, now)) return t;
                 const SpriteView quick{name, std::max(1, view.w / 4), std::max(1, view.h / 4)};
-                if (const Texture* t = Rasterise(*bytes, quick, now)) {
+                if (const Texture* t = Rasterise(*bytes, quick, now, false)) {
                     incomplete = true;
                     return t;
                 }
@@ -331,7 +337,21 @@ struct Renderer::Impl {
         return Placeholder(w, h);
     }
 
-    const Texture* Rasterise(const std::string& bytes, const SpriteView& view, double now) {
+    // The sprite from the disk cache, when it holds it at this size.
+    const Texture* FromDisk(const std::string& bytes, const SpriteView& view, double now) {
+        if (!disk) return nullptr;
+        const Uint64 start = SDL_GetPerformanceCounter();
+        if (!disk->Load(bytes, view.w, view.h, diskPixels)) return nullptr;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(diskPixels.data(), view.w, view.h, 32, view.w * 4,
+                                                            SDL_PIXELFORMAT_ARGB8888);
+        ++stats.spritesLoaded;
+        return Keep(s, view, now, start);
+    }
+
+    const Texture* Rasterise(const std::string& bytes, const SpriteView& view, double now, bool store = true) {
+        if (store) {
+            if (const Texture* t = FromDisk(bytes, view, now)) return t;
+        }
         const Uint64 start = SDL_GetPerformanceCounter();
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
         // Checked first: the rasteriser is only ever handed something that looks like SVG.
@@ -342,6 +362,21 @@ struct Renderer::Impl {
             Missing(view.name, "cannot be read as SVG");
             return nullptr;
         }
+        if (store && disk && s->w == view.w && s->h == view.h) {
+            if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                if (SDL_Surface* converted = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0)) {
+                    SDL_FreeSurface(s);
+                    s = converted;
+                }
+            }
+            if (s->format->format == SDL_PIXELFORMAT_ARGB8888 && !SDL_MUSTLOCK(s)) disk->Store(bytes, s->w, s->h, s->pixels, s->pitch);
+        }
+        return Keep(s, view, now, start);
+    }
+
+    // Makes the surface a texture and keeps it in the memory cache.
+    const Texture* Keep(SDL_Surface* s, const SpriteView& view, double now, Uint64 start) {
+        if (!s) return nullptr;
         Texture t = MakeTexture(s);
         rasterSeconds += static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency();
         if (!t.get()) {
@@ -684,12 +719,17 @@ std::optional<std::string> GetClipboard() {
 
 }  // namespace
 
-std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Renderer* renderer, const std::string& contentDir) {
+std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Renderer* renderer, const std::string& contentDir,
+                                             const std::string& spriteCacheDir) {
     // A window means the video is up, which SDL's clipboard needs.
     Clipboard::setText = &SetClipboard;
     Clipboard::getText = &GetClipboard;
     auto impl = std::make_unique<Impl>(renderer, nullptr, contentDir);
     impl->progressive = true;
+    if (!spriteCacheDir.empty()) {
+        const SDL_version* v = IMG_Linked_Version();
+        impl->disk = std::make_unique<SpriteCache>(spriteCacheDir, v->major * 10000u + v->minor * 100u + v->patch);
+    }
     return std::make_unique<Renderer>(std::move(impl));
 }
 

@@ -18,6 +18,7 @@ struct RenderStats {
     uint64_t framesUnchanged = 0;    // skipped because they matched the previous frame
     uint64_t labelsRendered = 0;     // text rasterised by SDL_ttf
     uint64_t spritesRasterised = 0;  // SVGs rasterised by SDL_image
+    uint64_t spritesLoaded = 0;      // taken from the disk cache instead
     size_t labelsCached = 0;
     size_t spritesCached = 0;
     size_t fontsOpen = 0;      // one per style and pixel size
@@ -31,8 +32,10 @@ public:
     // Draws into a 32-bit offscreen surface with the software renderer; needs no display.
     static std::unique_ptr<Renderer> Offscreen(int width, int height, const std::string& contentDir,
                                                std::string* error);
-    // Draws with a window's renderer, which the caller keeps and destroys after this.
-    static std::unique_ptr<Renderer> ForWindow(SDL_Renderer* renderer, const std::string& contentDir);
+    // Draws with a window's renderer, which the caller keeps and destroys after this. With a
+    // `spriteCacheDir`, rasterised sprites are kept there for the next start (SpriteCache).
+    static std::unique_ptr<Renderer> ForWindow(SDL_Renderer* renderer, const std::string& contentDir,
+                                               const std::string& spriteCacheDir = {});
     explicit Renderer(std::unique_ptr<Impl> impl);
     ~Renderer();
     Renderer(const Renderer&) = delete;

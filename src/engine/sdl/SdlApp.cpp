@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "engine/sdl/Audio.h"
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Renderer.h"
+#include "engine/sdl/SpriteCache.h"
 
 namespace engine::sdl {
 
@@ -39,6 +41,26 @@ std::string EmulatedGpu(SDL_Renderer* renderer) {
         if (gl.find(soft) != std::string::npos) return gl;
     }
     return {};
+}
+
+// Whether OpenGL here could only be drawn by the processor, known without creating a context:
+// on Linux, no graphics device node at all (a server, a container, a virtual X display on one)
+// means Mesa's llvmpipe. Creating the context to ask would load it and leave its threads and
+// memory in the process after the renderer is dropped. Elsewhere, and when a device exists, the
+// context is created and asked (EmulatedGpu).
+bool NoGraphicsDevice() {
+#ifdef __linux__
+    if (const char* soft = std::getenv("LIBGL_ALWAYS_SOFTWARE"); soft && *soft && std::string_view(soft) != "0") return true;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.starts_with("card") || name.starts_with("renderD")) return false;
+    }
+    if (std::filesystem::exists("/dev/nvidia0", ec)) return false;
+    return true;
+#else
+    return false;
+#endif
 }
 
 std::string g_contentDir = "content";
@@ -94,9 +116,16 @@ public:
             return false;
         }
         video_ = true;
+        const bool software = o_.avoidEmulatedGpu && NoGraphicsDevice();
+        if (software) {
+            Log::Infof("no graphics device: the window draws with the software renderer");
+            // The window's own framebuffer, not one made through an OpenGL renderer.
+            SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        }
         if (!OpenWindow()) return false;
-        sdlRenderer_ = SDL_CreateRenderer(window_, -1,
-                                          SDL_RENDERER_ACCELERATED | (o_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+        if (!software)
+            sdlRenderer_ = SDL_CreateRenderer(window_, -1,
+                                              SDL_RENDERER_ACCELERATED | (o_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
         if (sdlRenderer_ && o_.avoidEmulatedGpu) {
             // OpenGL drawn by the processor (a machine without a graphics card: Mesa's llvmpipe)
             // costs several times what SDL's own software renderer does for this 2D game, and
@@ -116,7 +145,8 @@ public:
             Log::Errorf("cannot create a renderer: {}", SDL_GetError());
             return false;
         }
-        renderer_ = Renderer::ForWindow(sdlRenderer_, o_.contentDir.empty() ? g_contentDir : o_.contentDir);
+        const std::string cacheDir = o_.spriteCacheDir.empty() ? SpriteCache::DefaultDir().string() : o_.spriteCacheDir;
+        renderer_ = Renderer::ForWindow(sdlRenderer_, o_.contentDir.empty() ? g_contentDir : o_.contentDir, cacheDir);
         if (o_.sound) {
             audio_ = std::make_unique<Audio>();
             if (Feedback* fb = scene_.platform().feedback) fb->SetSoundSink(&PlaySound);

@@ -24,6 +24,9 @@ struct WindowOptions {
     int width = 540;
     int height = 960;
     std::string contentDir;  // holds sprites/; empty: the folder given to SetContentDir
+    // Where rasterised sprites are kept between starts; empty: the user's cache folder,
+    // ${XDG_CACHE_HOME:-~/.cache}/beefarm.
+    std::string spriteCacheDir;
     bool fullscreen = false;
     bool vsync = true;
     // When the accelerated renderer turns out to be OpenGL emulated on the processor, draw
