@@ -32,9 +32,9 @@
 // time scale. The next frame then gets the whole elapsed dt and must do what the frames in
 // between would have done; its fixed steps catch up the whole wait the scene allowed (up to
 // kMaxIdleCatchUp), not only the third of a second a stalled frame gets. Decorative world
-// motion is not seen while an opaque page covers the world (WorldCover): its components then
-// stand still and ask for no frames (WorldMotionIdle), so the frames that run for other reasons
-// draw nothing new under the page.
+// motion asks for 30 frames a second, not every frame (WorldMotionIdle), and none while a page
+// or popup covers the world (WorldCover): its components then stand still, so the frames that
+// run for other reasons draw nothing new under it.
 #pragma once
 
 #include <exception>
@@ -158,9 +158,13 @@ public:
         if (worldCovers_ > 0) --worldCovers_;
     }
     bool worldCovered() const { return worldCovers_ > 0; }
-    // What a component whose only work is decorative world motion answers from IdleFor: every
-    // frame while the world can be seen, none while it is covered (and it stands still then).
-    float WorldMotionIdle() const { return worldCovered() ? kIdleForever : 0.f; }
+    // What a component whose only work is decorative world motion answers from IdleFor: a
+    // frame every kWorldMotionInterval while the world can be seen, none while it is covered
+    // (and it stands still then). What the player touches still gets every frame: a held
+    // pointer, a tween or an event during the wait asks for the display's rate.
+    float WorldMotionIdle() const { return worldCovered() ? kIdleForever : kWorldMotionInterval; }
+    // Belts, barrels and fliers look smooth at 30 frames a second, at half the cost of 60.
+    static constexpr float kWorldMotionInterval = 1.f / 30;
 
     void ApplicationFocus(bool focus);
     void ApplicationQuit();

@@ -119,7 +119,19 @@ TEST(IdleTest, AnswersTheNearestDueTimeOrZeroWhileAnythingMoves) {
          },
          0},
         {"a held pointer", [](Scene& s, GameObject&) { s.System<PointerInput>().Press({10, 10}); }, 0},
-        {"a flier in view", [](Scene&, GameObject& o) { o.AddComponent<Flutter>(); }, 0},
+        {"a flier in view", [](Scene&, GameObject& o) { o.AddComponent<Flutter>(); }, Scene::kWorldMotionInterval},
+        {"a flier in view while the pointer is held",
+         [](Scene& s, GameObject& o) {
+             o.AddComponent<Flutter>();
+             s.System<PointerInput>().Press({10, 10});
+         },
+         0},
+        {"a flier in view during a tween",
+         [](Scene& s, GameObject& o) {
+             o.AddComponent<Flutter>();
+             s.System<TweenRunner>().ScaleTo(o, 2.f, 1);
+         },
+         0},
         {"a flier under a cover",
          [](Scene& s, GameObject& o) {
              o.AddComponent<Flutter>();
@@ -131,7 +143,7 @@ TEST(IdleTest, AnswersTheNearestDueTimeOrZeroWhileAnythingMoves) {
              o.AddComponent<Flutter>();
              s.CreateObject("Page").AddComponent<WorldCover>().gameObject().SetActive(false);
          },
-         0},
+         Scene::kWorldMotionInterval},
         {"a component enabled since the last frame, not started yet",
          [](Scene&, GameObject& o) { o.AddComponent<Countdown>().left = 5; }, 0,
          [](Scene&, GameObject& o) { o.AddComponent<Countdown>().left = 5; }},
@@ -256,9 +268,11 @@ struct BubbleWatch : Component {
     void OnDestroy() override { gone->push_back(scene().time().time); }
 };
 
-Played Play(bool sleeping, double seconds) {
+// `flier`: decorative motion in view as well, which asks for a frame every kWorldMotionInterval.
+Played Play(bool sleeping, double seconds, bool flier = false) {
     Played p;
     Scene scene;
+    if (flier) scene.CreateObject("Butterfly").AddComponent<Flutter>();
     auto& clock = scene.CreateObject("Clock").AddComponent<Clockwork>();
     clock.log = &p.log;
     std::vector<double>* gone = &p.bubbleGone;
@@ -283,30 +297,40 @@ Played Play(bool sleeping, double seconds) {
 // or less often. A wait that starts from the last firing carries that frame on (at 60 frames a
 // second too), so the firings are compared wait by wait rather than against the clock.
 TEST(IdleTest, ASleepingLoopKeepsEveryWaitAsLongAsAt60FramesASecond) {
-    const double kSeconds = 45;
-    const Played paced = Play(false, kSeconds);
-    const Played slept = Play(true, kSeconds);
-    const double kSlack = kFrame + 1e-3;
+    for (const bool flier : {false, true}) {
+        SCOPED_TRACE(flier ? "with a flier in view, at its own pace" : "nothing in view moving");
+        const double kSeconds = 45;
+        const Played paced = Play(false, kSeconds, flier);
+        const Played slept = Play(true, kSeconds, flier);
+        // A wait that ends between two 30 Hz frames ends in the later one.
+        const double kSlack = (flier ? Scene::kWorldMotionInterval : kFrame) + 1e-3;
 
-    EXPECT_LT(slept.frames * 10, paced.frames) << "the sleeping loop should take a fraction of the frames";
-    ASSERT_EQ(paced.log.size(), 6u);
-    for (const auto& [what, times] : paced.log) {
-        SCOPED_TRACE(what);
-        const std::vector<double>& other = slept.log.at(what);
-        ASSERT_GE(times.size(), 4u);
-        ASSERT_NEAR(static_cast<double>(other.size()), static_cast<double>(times.size()), 1);
-        EXPECT_NEAR(other[0], times[0], kSlack);
-        for (size_t i = 1; i < std::min(times.size(), other.size()); ++i)
-            EXPECT_NEAR(other[i] - other[i - 1], times[i] - times[i - 1], kSlack) << "wait " << i;
+        if (flier) {
+            // The flier's frames, and the few the timers add between them.
+            EXPECT_GE(slept.frames * 2, paced.frames);
+            EXPECT_LT(slept.frames * 10, paced.frames * 6) << "decorative motion should take about 30 frames a second";
+        } else {
+            EXPECT_LT(slept.frames * 10, paced.frames) << "the sleeping loop should take a fraction of the frames";
+        }
+        ASSERT_EQ(paced.log.size(), 6u);
+        for (const auto& [what, times] : paced.log) {
+            SCOPED_TRACE(what);
+            const std::vector<double>& other = slept.log.at(what);
+            ASSERT_GE(times.size(), 4u);
+            ASSERT_NEAR(static_cast<double>(other.size()), static_cast<double>(times.size()), 1);
+            EXPECT_NEAR(other[0], times[0], kSlack);
+            for (size_t i = 1; i < std::min(times.size(), other.size()); ++i)
+                EXPECT_NEAR(other[i] - other[i - 1], times[i] - times[i - 1], kSlack) << "wait " << i;
+        }
+        // Delayed destroys are due at a time, not after a frame: each bubble lives its 3 s.
+        for (const Played* p : {&paced, &slept}) {
+            const std::vector<double>& spawns = p->log.at("spawn");
+            ASSERT_EQ(p->bubbleGone.size(), spawns.size());
+            for (size_t i = 0; i < spawns.size(); ++i) EXPECT_NEAR(p->bubbleGone[i] - spawns[i], 3, kSlack);
+        }
+        EXPECT_EQ(slept.log.at("spawn").size(), paced.log.at("spawn").size());
+        EXPECT_EQ(slept.bubblesLeft, paced.bubblesLeft);
     }
-    // Delayed destroys are due at a time, not after a frame: each bubble lives its 3 s.
-    for (const Played* p : {&paced, &slept}) {
-        const std::vector<double>& spawns = p->log.at("spawn");
-        ASSERT_EQ(p->bubbleGone.size(), spawns.size());
-        for (size_t i = 0; i < spawns.size(); ++i) EXPECT_NEAR(p->bubbleGone[i] - spawns[i], 3, kSlack);
-    }
-    EXPECT_EQ(slept.log.at("spawn").size(), paced.log.at("spawn").size());
-    EXPECT_EQ(slept.bubblesLeft, paced.bubblesLeft);
 }
 
 TEST(IdleTest, TheWorldsMotionStandsStillUnderACover) {
@@ -321,7 +345,7 @@ TEST(IdleTest, TheWorldsMotionStandsStillUnderACover) {
     for (int i = 0; i < 30; ++i) scene.Frame(kFrame);
     EXPECT_EQ(flier.transform.localPosition, before) << "nothing under the page should change what is drawn";
     page.SetActive(false);
-    EXPECT_EQ(scene.IdleFor(), 0);
+    EXPECT_EQ(scene.IdleFor(), Scene::kWorldMotionInterval);
     for (int i = 0; i < 30; ++i) scene.Frame(kFrame);
     EXPECT_NE(flier.transform.localPosition, before);
 }

@@ -1,6 +1,6 @@
-// The assembled game under the window loop's pacing: the farm in view needs every frame; with a
-// page over it the game asks for a frame only now and then, and still earns, spawns and lets
-// go of its drop items on game time as it does at 60 frames a second.
+// The assembled game under the window loop's pacing: the farm in view moves at 30 frames a
+// second; with a page over it the game asks for a frame only now and then. Either way it earns,
+// spawns and lets go of its drop items on game time as it does at 60 frames a second.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -25,12 +25,12 @@ struct Played {
     double money = 0;
     double moneyPerTick = 0;
     size_t dropItems = 0;  // butterflies and cars on the farm at the end
-    float idleInView = -1;
 };
 
 // A game some way into a run, as the front-end benchmark makes it; `seconds` of play with the
-// upgrades page open, at 60 frames a second or with the frames a sleeping window takes.
-Played PlayCovered(bool sleeping, double seconds) {
+// farm in view or the upgrades page open over it, at 60 frames a second or with the frames a
+// sleeping window takes.
+Played Play(bool covered, bool sleeping, double seconds) {
     Played p;
     const fs::path dir = fs::path(::testing::TempDir()) / ("idle_frames_" + std::to_string(::getpid()));
     fs::remove_all(dir);
@@ -52,12 +52,13 @@ Played PlayCovered(bool sleeping, double seconds) {
             for (int i = 0; i < static_cast<int>(s * 60 + 0.5); ++i) g.RunFrame(kFrame);
         };
         play(2);
-        p.idleInView = g.scene().IdleFor();
-        GuiController* gui = GuiController::Find(g.scene());
-        EXPECT_NE(gui, nullptr);
-        if (!gui) return p;
-        gui->ShowEntwicklungsPanel();
-        play(2);  // the page fades in and pops its rows in
+        if (covered) {
+            GuiController* gui = GuiController::Find(g.scene());
+            EXPECT_NE(gui, nullptr);
+            if (!gui) return p;
+            gui->ShowEntwicklungsPanel();
+            play(2);  // the page fades in and pops its rows in
+        }
 
         const engine::FramePacing pacing{60};
         const double end = g.scene().time().time + seconds;
@@ -76,21 +77,30 @@ Played PlayCovered(bool sleeping, double seconds) {
 
 }  // namespace
 
-TEST(IdleFrames, APageOverTheFarmLetsTheLoopSleepAndKeepsGameTime) {
-    const double kSeconds = 120;
-    const Played paced = PlayCovered(false, kSeconds);
-    const Played slept = PlayCovered(true, kSeconds);
+TEST(IdleFrames, TheFarmInViewOrCoveredLetsTheLoopSleepAndKeepsGameTime) {
+    for (const bool covered : {true, false}) {
+        SCOPED_TRACE(covered ? "the upgrades page open" : "the farm in view");
+        const double kSeconds = 120;
+        const Played paced = Play(covered, false, kSeconds);
+        const Played slept = Play(covered, true, kSeconds);
 
-    EXPECT_EQ(paced.idleInView, 0) << "the farm's motion needs every frame while it is seen";
-    // A few frames a second: the tick and the frame its countdown runs out in, the play clock's
-    // second, the autosave, the checks and spawns. One component asking for every frame makes it 60.
-    EXPECT_LT(static_cast<double>(slept.frames), 5 * kSeconds);
+        if (covered) {
+            // A few frames a second: the tick and the frame its countdown runs out in, the play
+            // clock's second, the autosave, the checks and spawns. One component asking for every
+            // frame makes it 60.
+            EXPECT_LT(static_cast<double>(slept.frames), 5 * kSeconds);
+        } else {
+            // The farm's motion at 30 a second, and the few the timers add between.
+            EXPECT_LT(static_cast<double>(slept.frames), 36 * kSeconds);
+            EXPECT_GT(static_cast<double>(slept.frames), 29 * kSeconds);
+        }
 
-    ASSERT_GT(paced.moneyPerTick, 0);
-    // At frames of exactly 1/60 s the tick's countdown is left a rounding error above zero after
-    // its sixtieth frame, so it lasts 61; a sleeping loop wakes past it and ticks after 60. The
-    // rest of the earnings are the same, tick for tick.
-    const double ticksApart = std::abs(slept.money - paced.money) / paced.moneyPerTick;
-    EXPECT_LE(ticksApart, kSeconds / 60 + 1) << "paced " << paced.money << ", slept " << slept.money;
-    EXPECT_EQ(slept.dropItems, paced.dropItems) << "butterflies spawn every ten seconds and live thirty";
+        ASSERT_GT(paced.moneyPerTick, 0);
+        // At frames of exactly 1/60 s the tick's countdown is left a rounding error above zero after
+        // its sixtieth frame, so it lasts 61; a sleeping loop wakes past it and ticks after 60. The
+        // rest of the earnings are the same, tick for tick.
+        const double ticksApart = std::abs(slept.money - paced.money) / paced.moneyPerTick;
+        EXPECT_LE(ticksApart, kSeconds / 60 + 1) << "paced " << paced.money << ", slept " << slept.money;
+        EXPECT_EQ(slept.dropItems, paced.dropItems) << "butterflies spawn every ten seconds and live thirty";
+    }
 }

@@ -76,6 +76,9 @@ ScreenBody PopUpFrame(const CanvasKit& kit, const ScreenEntry& entry) {
     page._canvasGroup = &group;
     page._panel = &spring;
     auto& transition = root.AddComponent<ScreenTransition>();
+    // The farm shows dimmed behind it, held still like under a page: nothing there is for the
+    // player while the popup waits for an answer.
+    root.AddComponent<WorldCover>();
     Stack down(Inside(panel), 20);
     Header(panel, down.Next(kTitleStrip), entry.title, entry.closeButton ? &transition : nullptr);
     return {kit, root, panel, down.Rest(), nullptr, transition};
