@@ -33,7 +33,7 @@ constexpr NamedKey kNames[] = {
     {"Keypad 0", Key::Digit0},     {"Keypad 1", Key::Digit1},     {"Keypad 2", Key::Digit2},
     {"Keypad 3", Key::Digit3},     {"Keypad 4", Key::Digit4},     {"Keypad 5", Key::Digit5},
     {"Keypad 6", Key::Digit6},     {"Keypad 7", Key::Digit7},     {"Keypad 8", Key::Digit8},
-    {"Keypad 9", Key::Digit9},
+    {"Keypad 9", Key::Digit9},     {"M", Key::M},
 };
 
 // Walks a canvas subtree as the pointer's hit-testing does: inactive objects and groups that let

@@ -38,6 +38,7 @@ enum class Key {
     Digit7,
     Digit8,
     Digit9,
+    M,
 };
 
 struct KeyChord {

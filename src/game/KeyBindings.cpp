@@ -7,6 +7,9 @@
 #include "engine/Ui.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/UiBuild.h"
+#include "persistence/PreferenceKeys.h"
+#include "ui/PlayerSettings.h"
+#include "ui/SettingsScreen.h"
 
 namespace game {
 
@@ -116,6 +119,18 @@ void KeyBindings::OnKey(engine::KeyEvent& e) {
         case Key::Space:
             if (!PopUpOpen()) hold(ProduceButton());
             break;
+        case Key::M:
+            // The settings' own sound switch, so the choice is kept and the settings show it.
+            if (GameObject* o = ChildNamed(*Canvas(), "PlayerSettings")) {
+                if (auto* settings = o->GetComponent<PlayerSettings>()) {
+                    settings->SetSoundOn(!settings->soundOn());
+                    if (GameObject* s = ChildNamed(*Canvas(), "SettingsScreen"); s && s->activeInHierarchy()) {
+                        if (auto* screen = s->GetComponent<SettingsScreen>()) screen->Refresh();
+                    }
+                }
+            }
+            e.handled = true;
+            break;
         case Key::Escape:
             if (GameObject* top = TopScreen()) hold(CloseButton(*top));
             break;
@@ -146,7 +161,7 @@ void KeyBindings::OnKey(engine::KeyEvent& e) {
 
 void KeyBindings::ShowHints() {
     const engine::Preferences* prefs = scene().platform().prefs;
-    const bool on = prefs && prefs->GetInt(kHintsPreference, 0) == 1;
+    const bool on = !prefs || prefs->GetInt(PreferenceKeys::keyboardHints, 1) != 0;
     if (!hints_.empty() || !on) {
         for (const engine::ObjectHandle& h : hints_) {
             if (GameObject* o = h.Get(); o && o->activeSelf() != on) o->SetActive(on);

@@ -17,9 +17,6 @@ struct CanvasKit;
 
 class KeyBindings : public engine::Component {
 public:
-    // The hint labels follow this preference (whole number 1: shown).
-    static constexpr const char* kHintsPreference = "keyboardHints";
-
     void OnEnable() override;
     void OnDisable() override;
     void Start() override;

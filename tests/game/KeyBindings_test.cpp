@@ -104,17 +104,27 @@ TEST_F(KeyBindingsTest, OverTheFarmTheRingWalksTheButtonAndTheMenu) {
     EXPECT_TRUE(out.starts_with(expected + "EntwicklungButton\nBoosterButton\nHoneyPumpButton\n")) << out;
 }
 
-// Hints follow the preference from one step to the next: none by default, nothing made.
+// Hints follow the preference from one step to the next, shown on a fresh game as the settings
+// say; hidden, nothing is made for them.
 TEST_F(KeyBindingsTest, KeyHintsFollowThePreference) {
-    Run("frames 2\nseconds 1.1\n");
-    EXPECT_EQ(game::ResolveName(game->scene(), "ProduceButtonUi/KeyHint"), nullptr);
-    game.reset();
-    SetUp();
-    const std::string out = Run("frames 2\nsetpref int keyboardHints 1\nseconds 1.1\n"
+    const std::string out = Run("frames 2\nseconds 1.1\n"
                                 "text ProduceButtonUi/KeyHint\ntext BottomMenu/EntwicklungButton/KeyHint\ntext BottomMenu/BoosterButton/KeyHint\n"
                                 "text EntwicklungsPanel/CloseButton/KeyHint\nactive ProduceButtonUi/KeyHint\n"
-                                "setpref int keyboardHints 0\nseconds 1.1\nactive ProduceButtonUi/KeyHint\n");
-    EXPECT_EQ(out, "Space\n1\n2\nEsc\n1\n0\n");
+                                "setpref int keyboardHints 0\nseconds 1.1\nactive ProduceButtonUi/KeyHint\n"
+                                "setpref int keyboardHints 1\nseconds 1.1\nactive ProduceButtonUi/KeyHint\n");
+    EXPECT_EQ(out, "Space\n1\n2\nEsc\n1\n0\n1\n");
+    game.reset();
+    SetUp();
+    Run("setpref int keyboardHints 0\nframes 2\nseconds 1.1\n");
+    EXPECT_EQ(game::ResolveName(game->scene(), "ProduceButtonUi/KeyHint"), nullptr);
+}
+
+// M is the settings' sound switch: kept in the preferences and shown on the settings screen.
+TEST_F(KeyBindingsTest, MTogglesTheSoundSettingItself) {
+    const std::string out = Run("frames 2\nkey M\nframes 1\ngetpref soundOn\n"
+                                "tap SettingsButton\nseconds 1\ntap OpenSettingsButton\nseconds 1\ntext soundTxt\n"
+                                "key M\nframes 1\ngetpref soundOn\ntext soundTxt\n");
+    EXPECT_EQ(out, "none\n0\nSettingsButton\nOpenSettingsButton\nOff\nnone\n1\nOn\n");
 }
 
 }  // namespace

@@ -292,9 +292,8 @@ private:
                     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                     SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                     renderer_->Invalidate();
-                } else if (e.key.keysym.sym == SDLK_m && audio_) {
-                    audio_->SetMuted(!audio_->muted());
-                    Log::Infof("sound {}", audio_->muted() ? "muted" : "on");
+                } else if (e.key.keysym.sym == SDLK_q && (e.key.keysym.mod & KMOD_CTRL)) {
+                    quit_ = true;  // as closing the window: the game saves and quits
                 } else if (auto chord = Chord(e)) {
                     keyboard_.Press(*chord);
                 }
