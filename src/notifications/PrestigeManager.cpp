@@ -14,15 +14,10 @@ void PrestigeManager::Update(float dt) {
     checkMoneyTimer = kCheckSeconds;
     const PrestigeLevel* next = _prestigeData.FindLevel(_prestigeData.prestigeIdInSlott + 1);
     if (!next) return;
-    engine::Log::Infof("Prod Manager Prestige Upgrageprice: {}", next->preisToUpgrade);
+    engine::Log::Infof("Prod Manager Prestige Upgrageprice:{}", next->preisToUpgrade);
     // The money made with the current product: a product change or a prestige starts it at 0.
-    if (_gameData.ProducedMoneyPerProduct < next->preisToUpgrade) {
-        announcedId_ = -1;
-        return;
-    }
+    if (_gameData.ProducedMoneyPerProduct < next->preisToUpgrade) return;
     engine::Log::Info("Prod Manager: kann Upgraden");
-    if (announcedId_ == next->id) return;
-    announcedId_ = next->id;
     if (scene().Find("UpgradePrestige")) return;
     if (NotificationAlerts* alerts = notificationAlerts.Get()) alerts->UpgradeNextPrestige();
 }

@@ -1,5 +1,6 @@
-// PrestigeManager: tells the player once when the money made with the current product reaches
-// the price of the next prestige level. It looks every 35 seconds.
+// PrestigeManager: tells the player when the money made with the current product reaches the
+// price of the next prestige level. It looks every 35 seconds and tells again at every look
+// while the level stays reachable and its toast is not on screen.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -23,6 +24,4 @@ public:
 
 private:
     float checkMoneyTimer = kCheckSeconds;
-    // The level last announced as reachable, -1 for none (level ids start at 0).
-    int announcedId_ = -1;
 };

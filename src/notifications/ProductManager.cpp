@@ -14,14 +14,9 @@ void ProductManager::Update(float dt) {
     checkMoneyTimer = kCheckSeconds;
     const HoneyProduct* next = _productData.FindProduct(_productData.ProductIdInSlott + 1);
     if (!next) return;
-    engine::Log::Infof("Prod Manager: {}", next->upgradePrice);
-    if (_gameData.ProducedMoneyPerProduct < next->upgradePrice) {
-        announcedId_ = 0;
-        return;
-    }
+    engine::Log::Infof("Prod Manager:{}", next->upgradePrice);
+    if (_gameData.ProducedMoneyPerProduct < next->upgradePrice) return;
     engine::Log::Info("Prod Manager: kann Upgraden");
-    if (announcedId_ == next->id) return;
-    announcedId_ = next->id;
     // Its toast shows an object of that name: no second one while it is up.
     if (scene().Find("UpgradeProduct")) return;
     if (NotificationAlerts* alerts = notificationAlerts.Get()) alerts->UpgradeNextProduct();

@@ -1,5 +1,6 @@
-// ProductManager: tells the player once when the money made with the current product reaches
-// the price of the next one. It looks every 35 seconds (the first time after 15).
+// ProductManager: tells the player when the money made with the current product reaches the
+// price of the next one. It looks every 35 seconds (the first time after 15) and tells again at
+// every look while the step stays affordable and its toast is not on screen.
 #pragma once
 
 #include "engine/GameObject.h"
@@ -23,7 +24,4 @@ public:
 
 private:
     float checkMoneyTimer = 15;
-    // The product last announced as affordable, 0 for none. Once told, the player is not told
-    // again every check; a new step (a product change resets the money made) is told anew.
-    int announcedId_ = 0;
 };

@@ -1,6 +1,6 @@
 // The upgrade watchers and the bonus timer: when they look, that an exactly reached price counts,
-// one alert per newly affordable step of each ladder and none past its top, and the bonus
-// interval with its share of diamonds.
+// an alert at every look while the next step is affordable and its toast is not on screen, none
+// past the top of a ladder, and the bonus interval with its share of diamonds.
 #include <functional>
 
 #include "core/GameData.h"
@@ -44,7 +44,7 @@ struct WatcherFixture : ToastFixture {
     }
 };
 
-TEST_F(WatcherFixture, EachWatcherTellsOncePerNewlyAffordableStep) {
+TEST_F(WatcherFixture, EachWatcherTellsAtEveryLookWhileTheNextStepIsAffordable) {
     struct Ladder {
         const char* title;
         float firstCheck;
@@ -74,43 +74,46 @@ TEST_F(WatcherFixture, EachWatcherTellsOncePerNewlyAffordableStep) {
         EXPECT_EQ(Count(l.title), 0u);
         Run(0.2f);
         EXPECT_EQ(Count(l.title), 1u) << "the first look";
+        // From halfway between two looks on, each 35 seconds hold one look.
+        Run(17.5f);
+        EXPECT_EQ(Count(l.title), 1u) << "nothing between two looks";
         Run(35 * 3);
-        EXPECT_EQ(Count(l.title), 1u) << "still the same step: told once";
+        EXPECT_EQ(Count(l.title), 4u) << "still affordable: told again at each look";
 
-        // A new run (a product change or a prestige starts the money made at 0) makes the same
-        // step new again.
-        data.ProducedMoneyPerProduct = 0;
-        Run(35);
-        data.ProducedMoneyPerProduct = 100;
-        Run(35);
-        EXPECT_EQ(Count(l.title), 2u);
+        data.ProducedMoneyPerProduct = 99;
+        Run(35 * 2);
+        EXPECT_EQ(Count(l.title), 4u) << "out of reach";
 
         l.setRung(*this, 1);
-        data.ProducedMoneyPerProduct = 999;
-        Run(35);
-        EXPECT_EQ(Count(l.title), 2u);
         data.ProducedMoneyPerProduct = 1000;
         Run(35);
-        EXPECT_EQ(Count(l.title), 3u) << "the next step";
+        EXPECT_EQ(Count(l.title), 5u) << "the next step";
 
         l.setRung(*this, 2);
         data.ProducedMoneyPerProduct = 1e30;
         Run(35 * 3);
-        EXPECT_EQ(Count(l.title), 3u) << "nothing beyond the top";
+        EXPECT_EQ(Count(l.title), 5u) << "nothing beyond the top";
         scene.reset();
     }
 }
 
-TEST_F(WatcherFixture, AToastAlreadyShowingCountsAsTold) {
+TEST_F(WatcherFixture, NoSecondAlertWhileItsToastIsOnScreen) {
     addWatcher = [&] { canvas->AddChild("ProductManager").AddComponent<ProductManager>(data, products).notificationAlerts = alerts; };
     Build();
     auto& onScreen = canvas->AddChild("UpgradeProduct");
     data.ProducedMoneyPerProduct = 100;
-    Run(15.1f);
+    Run(15.1f + 35);
     EXPECT_EQ(Count("UpgradeProduct"), 0u);
+    // An inactive one is not on screen.
+    onScreen.SetActive(false);
+    Run(35);
+    EXPECT_EQ(Count("UpgradeProduct"), 1u);
+    onScreen.SetActive(true);
+    Run(35);
+    EXPECT_EQ(Count("UpgradeProduct"), 1u);
     scene->DestroyImmediate(onScreen);
     Run(35);
-    EXPECT_EQ(Count("UpgradeProduct"), 0u);
+    EXPECT_EQ(Count("UpgradeProduct"), 2u);
 }
 
 struct BonusFixture : WatcherFixture {
