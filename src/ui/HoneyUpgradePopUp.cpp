@@ -9,6 +9,7 @@
 #include "engine/Ui.h"
 #include "production/ProductData.h"
 #include "ui/NumberFormatter.h"
+#include "ui/ProductPanelUi.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ void HoneyUpgradePopUp::Init() {
 
     if (current) {
         if (engine::Image* i = image1.Get()) i->sprite = current->sprite;
-        SetText(productText, NumberFormatter::IdleNumbers(current->preis));
+        SetText(productText, PlainNumber(current->preis));
         SetText(lbl_Product, Tr(scene(), current->productName));
     }
     // The alert opens this only while a next product exists; at the top of the ladder the
@@ -52,7 +53,7 @@ void HoneyUpgradePopUp::Init() {
         return;
     }
     if (engine::Image* i = image2.Get()) i->sprite = next->sprite;
-    SetText(nextProductText, NumberFormatter::IdleNumbers(next->preis));
+    SetText(nextProductText, PlainNumber(next->preis));
     SetText(lbl_NextProduct, Tr(scene(), next->productName));
     std::string gain;
     if (current && current->preis > 0 && next->preis > current->preis) {

@@ -11,7 +11,7 @@
 #include "production/ProductData.h"
 #include "ui/GuiController.h"
 #include "ui/HoneyUpgradePopUp.h"
-#include "ui/NumberFormatter.h"
+#include "ui/ProductPanelUi.h"
 
 namespace game {
 
@@ -60,7 +60,7 @@ void HoneyUpgradePopUpBody(ScreenBody& b) {
     for (const HoneyProduct& p : b.context.productData.honeyProductList) {
         std::string name = Translate(b.scene, p.productName);
         if (Glyphs(name) > Glyphs(longestName)) longestName = std::move(name);
-        std::string price = NumberFormatter::IdleNumbers(p.preis);
+        std::string price = PlainNumber(p.preis);
         if (Glyphs(price) > Glyphs(longestPrice)) longestPrice = std::move(price);
     }
 
