@@ -57,6 +57,7 @@ void BeeStockBuyPopUp::Init(int SlottNr) {
     int offers = 0;
     if (known) {
         for (const BeeStock& stock : _beeStockData->beeStocks) {
+            engine::Log::Info("x");
             if (stock.level <= _level) continue;
             engine::GameObject& row = scene().Instantiate(offerRowTemplate, *list);
             row.SetName("Stock" + std::to_string(stock.level));

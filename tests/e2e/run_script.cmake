@@ -1,4 +1,5 @@
 # Runs one driver script in a fresh data folder and compares standard output with the expected file.
+# A NAME.logged beside it holds lines the run must log (standard error), one after the other.
 file(REMOVE_RECURSE ${WORKDIR})
 file(MAKE_DIRECTORY ${WORKDIR})
 execute_process(
@@ -11,4 +12,12 @@ endif()
 file(READ ${EXPECTED} expected)
 if(NOT out STREQUAL expected)
   message(FATAL_ERROR "output differs from ${EXPECTED}\n--- got ---\n${out}\n--- expected ---\n${expected}\nstderr:\n${err}")
+endif()
+string(REGEX REPLACE "\\.expected$" ".logged" logged "${EXPECTED}")
+if(EXISTS ${logged})
+  file(READ ${logged} lines)
+  string(FIND "\n${err}" "\n${lines}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "the log lacks the lines of ${logged}\n--- expected lines ---\n${lines}\n--- stderr ---\n${err}")
+  endif()
 endif()
