@@ -501,7 +501,7 @@ bool Player::BuyPrestige(const Offer& offer) {
     if (c.gameData.ProducedMoneyPerProduct < offer.price) return false;
     const std::string row = "Prestige" + std::to_string(offer.id) + "/button";
     if (Find("BottomMenu/PrestigeButton")) {
-        if (!OpenPage("PrestigeButton", "PrestigePage/CloseButton")) return false;
+        if (!OpenPage("PrestigeButton", "Prestige_Page/CloseButton")) return false;
         if (!Press(row)) {
             HoldScreens();
             return false;

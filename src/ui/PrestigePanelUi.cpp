@@ -9,7 +9,6 @@
 #include "engine/Ui.h"
 #include "production/PrestigeData.h"
 #include "ui/NumberFormatter.h"
-#include "ui/PrestigePage.h"
 #include "ui/ProductPanelUi.h"
 
 namespace {
@@ -90,7 +89,9 @@ void PrestigePanelUi::Button_Click() {
         }
         if (layer) scene().Instantiate(prestigeUpgradeAnimation, *layer);
     }
-    // The page that holds the row; the scene names it "PrestigePage".
-    PrestigePage* page = gameObject().GetComponentInParent<PrestigePage>();
-    if (engine::GameObject* o = page ? &page->gameObject() : scene().Find("PrestigePage")) o->SetActive(false);
+    if (engine::GameObject* page = scene().Find("Prestige_Page")) {
+        page->SetActive(false);
+    } else {
+        engine::Log::Warn("PrestigePanelUi: no \"Prestige_Page\" object to close");
+    }
 }

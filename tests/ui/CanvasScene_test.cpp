@@ -112,11 +112,11 @@ TEST_F(CanvasFixture, BottomMenuOpensPagesThatFadeInAndCloseWithTheirControl) {
     EXPECT_FALSE(At("ReducerShopPage").activeSelf());
     // Reopened at once after a close: the pending close must not hide it again.
     Click("BottomMenu/PrestigeButton");
-    Click("PrestigePage/CloseButton");
+    Click("Prestige_Page/CloseButton");
     Click("BottomMenu/PrestigeButton");
     Run(0.5f);
-    EXPECT_TRUE(At("PrestigePage").activeSelf());
-    EXPECT_EQ(At("PrestigePage").GetComponent<engine::CanvasGroup>()->alpha, 1.f);
+    EXPECT_TRUE(At("Prestige_Page").activeSelf());
+    EXPECT_EQ(At("Prestige_Page").GetComponent<engine::CanvasGroup>()->alpha, 1.f);
 }
 
 TEST_F(CanvasFixture, OfflineReportOfTheFirstFrameSpringsInAndCollectsOnce) {

@@ -80,7 +80,7 @@ TEST_F(PrestigePageTest, TheCoverFollowsTheMoneyOnTheNextStepAndATapUnderItOrJus
     EXPECT_EQ(data().PrestigFactor, 1);
     EXPECT_EQ(data().Money, 10);
     EXPECT_EQ(RowState("Prestige1", false), "covered");
-    EXPECT_TRUE(Active("PrestigePage"));
+    EXPECT_TRUE(Active("Prestige_Page"));
     EXPECT_EQ(Find("PrestigeUpgradeAnimation"), nullptr);
 }
 
@@ -121,7 +121,7 @@ TEST_F(PrestigePageTest, MovingUpRestartsTheGameAtTheNewLevelAndShowsTheNewBee) 
 
     // The page has gone; the new bee shows in the animation, on the top bar and on the
     // production button, and the top bar's honey is the first again.
-    EXPECT_FALSE(At("PrestigePage").activeSelf());
+    EXPECT_FALSE(At("Prestige_Page").activeSelf());
     ASSERT_NE(Find("POPUPS/PrestigeUpgradeAnimation"), nullptr);
     Run(0.2);
     EXPECT_EQ(SpriteOf("PrestigeUpgradeAnimation/Card/ImagePlate/beeImage"), "prestige_bee_3");

@@ -66,7 +66,7 @@ TEST_F(PopUpTest, ItsButtonLeadsToThePrestigePageAndClosesThePopUp) {
     EXPECT_EQ(Tap("PrestigeUpgradePopUp/Panel/UpgradeButton"), "UpgradeButton");
     Run(0.6);
     EXPECT_FALSE(At("PrestigeUpgradePopUp").activeSelf());
-    EXPECT_TRUE(At("PrestigePage").activeSelf());
+    EXPECT_TRUE(At("Prestige_Page").activeSelf());
     EXPECT_EQ(RowState("Prestige0", false), "current");
 }
 

@@ -63,7 +63,8 @@ const ScreenEntry kScreens[] = {
      .open = [](G& g) { g.ShowUpgradeProductPage(); },
      .slot = &G::ProductPage,
      .menu = {"ProductButton", "Honey", "ui_products"}},
-    {.name = "PrestigePage",
+    // Named as its rows look it up to hide it after a level is taken.
+    {.name = "Prestige_Page",
      .title = "Prestige",
      .hint = "Breed a nobler bee for a lasting bonus on all earnings.",
      .body = PrestigePageBody,
