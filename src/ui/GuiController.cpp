@@ -122,12 +122,15 @@ void GuiController::ShowPage(Page page) {
 }
 
 void GuiController::ShowBeeHousePage() {
+    if (BeeHousePage* page = OpenBeeHousePage()) page->Init();
+}
+
+BeeHousePage* GuiController::OpenBeeHousePage() {
     DeselectAllPannels();
     DeselectAllModals();
     if (engine::Feedback* fb = scene().platform().feedback; fb && feedbackPageOpen) fb->Play(*feedbackPageOpen);
-    if (engine::GameObject* o = Activate(beeHousePage, "beeHousePage")) {
-        if (auto* page = ComponentOn<BeeHousePage>(*o, "beeHousePage")) page->Init();
-    }
+    engine::GameObject* o = Activate(beeHousePage, "beeHousePage");
+    return o ? ComponentOn<BeeHousePage>(*o, "beeHousePage") : nullptr;
 }
 
 template <class T>

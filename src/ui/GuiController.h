@@ -13,6 +13,8 @@
 #include "engine/GameObject.h"
 #include "production/HoneyPumpSlott.h"
 
+class BeeHousePage;
+
 class GuiController : public engine::Component, public OfflineProgressionPopUp {
 public:
     enum class Page { Entwicklung, Booster, Begrenzer, Employee, HoneyPump, UpgradeProduct, Settings, Prestige, ReducerShop, Silo, AdBooster };
@@ -56,6 +58,9 @@ public:
     void ShowSiloPage() { ShowPage(Page::Silo); }
     // Every bee stock slot with the way to a bigger stock; a page like the others.
     void ShowBeeHousePage();
+    // Closes the others and makes the bee-house page active, which plays its fade-in; what it
+    // shows is up to the caller (a pedestal shows its own slot). Its component, or nullptr.
+    BeeHousePage* OpenBeeHousePage();
 
     // Reward-type popups appear alone over the world.
     void ShowOflineProgressionPopUp(double Money, double Employee) override;

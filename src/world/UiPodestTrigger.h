@@ -1,8 +1,10 @@
-// UiPodestTrigger: a bee-stock pedestal in the farm; a tap opens the bee house offers for its slot.
+// UiPodestTrigger: a bee-stock pedestal in the farm; a tap opens the bee house page on its slot.
 #pragma once
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
+
+class BeeHousePage;
 
 class UiPodestTrigger : public engine::Component {
 public:
@@ -13,5 +15,8 @@ public:
     void OnPointerRelease(bool endedDrag);
 
 private:
+    // The page a tap opens, found through the screen controller at the first tap (the page is
+    // closed, so no search by name finds it).
+    engine::Ref<BeeHousePage> _Page;
     engine::ScopedConnection tap_;  // held while enabled
 };

@@ -198,7 +198,7 @@ TEST_F(Farm, TappingABuildingOpensItsScreenAndADragOpensNothing) {
     };
     const Case cases[] = {
         {"Honeypumps/PumpPos1/PumpSlotBase", &GuiController::buyHoneyPumpPopUp},
-        {"pos2", &GuiController::buyBeeStockPopUp},
+        {"pos2", &GuiController::beeHousePage},
         {"HoneySilo", &GuiController::SiloPage},
     };
     for (const Case& c : cases) {

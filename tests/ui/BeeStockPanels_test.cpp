@@ -1,5 +1,5 @@
 // The bee stock screens on the assembled canvas with the shipped content: the bee-house page
-// with a panel per slot, and the popup whose offers are only the bigger stocks, whose overlay
+// with a panel per slot from the menu and the one slot of a tapped pedestal, and the popup whose offers are only the bigger stocks, whose overlay
 // follows the money tick by tick, and whose purchase installs the stock and lifts the cap.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@
 #include "ui/BeeStockSlotUi.h"
 #include "ui/GuiController.h"
 #include "ui/NumberFormatter.h"
+#include "ui/UiPage.h"
 
 namespace {
 
@@ -327,6 +328,46 @@ TEST_F(StockScreens, TheBeeHousePageOpensFromTheMenuAndClosesWithTheOtherPages) 
     EXPECT_EQ(Tap("BeeHousePage/CloseButton"), "CloseButton");
     Run(1);
     EXPECT_FALSE(page.activeSelf());
+}
+
+TEST_F(StockScreens, APedestalFadesThePageInOnceAndShowsItsSlotAloneFromAnyPageBefore) {
+    BeeHousePage& page = *gui->beeHousePage.Get()->GetComponent<BeeHousePage>();
+    int fades = 0;
+    engine::ScopedConnection watch = UiPage::OnOpenPage.Subscribe(this, [&fades] { ++fades; });
+    stocks().idInBeestock3 = 2;
+    struct Case {
+        const char* before;
+        void (*open)(GuiController&, BeeHousePage&);
+        int slot;
+        std::string name;
+    };
+    const Case cases[] = {
+        {"another page", [](GuiController& g, BeeHousePage&) { g.ShowHoneyPumpPanel(); }, 3, localization.Translate(stock(2).stockName)},
+        {"every slot", [](GuiController& g, BeeHousePage&) { g.ShowBeeHousePage(); }, 4, "Empty slot"},
+        {"another pedestal's", [](GuiController&, BeeHousePage& p) { p.Init(4); }, 1, localization.Translate(stock(1).stockName)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.before);
+        c.open(*gui, page);
+        Run(2);
+        fades = 0;
+        page.Init(c.slot);
+        EXPECT_EQ(fades, 1) << "one fade-in, whether the page was open or not";
+        EXPECT_TRUE(page.gameObject().activeSelf());
+        EXPECT_FALSE(gui->HoneyPumpPage.Get()->activeSelf());
+        EXPECT_FALSE(page.stockUi->gameObject().activeSelf()) << "it pops in after the fade";
+        Run(2);
+        EXPECT_TRUE(page.stockUi->gameObject().activeSelf());
+        for (int n = 1; n <= 4; ++n) EXPECT_FALSE(Slot(n).gameObject().activeSelf()) << n;
+        EXPECT_EQ(page.stockUi->SlottNr, c.slot);
+        EXPECT_EQ(TextOf(page.lbl_Slot), "Slot " + std::to_string(c.slot));
+        EXPECT_EQ(TextOf(page.stockUi->lbl_Name), c.name);
+    }
+    // The menu shows every slot again.
+    gui->ShowBeeHousePage();
+    Run(2);
+    EXPECT_FALSE(page.stockUi->gameObject().activeSelf());
+    for (int n = 1; n <= 4; ++n) EXPECT_TRUE(Slot(n).gameObject().activeSelf()) << n;
 }
 
 }  // namespace

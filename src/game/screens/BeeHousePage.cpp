@@ -1,5 +1,6 @@
 // The bee-house page: a panel for each of the four bee stock slots (the stock's picture and
-// name, the bees it holds with the upgrades' bonus) with the button to the bigger stocks.
+// name, the bees it holds with the upgrades' bonus) with the button to the bigger stocks, and
+// the panel that shows a tapped pedestal's slot alone.
 #include <algorithm>
 #include <string>
 
@@ -40,9 +41,11 @@ struct SlotLook {
     std::string button;  // the longer of "Build" and "Upgrade"
 };
 
-GameObject& SlotPanel(ScreenBody& b, BeeHousePage& page, int slot, const Area& at, const SlotLook& look) {
+// The panel of one slot, named `name`; `slot` 0 is the pedestal's panel, whose slot comes with
+// every opening.
+BeeStockSlotUi& SlotPanel(ScreenBody& b, BeeHousePage& page, const std::string& name, int slot, const Area& at, const SlotLook& look) {
     // Pivoted on its middle, so it pops in from there.
-    GameObject& box = Node(b.panel, "Slot" + std::to_string(slot));
+    GameObject& box = Node(b.panel, name);
     StretchOver(box, at);
     const Area card{0, 0, at.w, at.h};
     GameObject& shade = Node(box, "Shadow");
@@ -51,7 +54,6 @@ GameObject& SlotPanel(ScreenBody& b, BeeHousePage& page, int slot, const Area& a
     Fill(Box(box, "Card", card), colors::card, 36, false);
     auto& ui = box.AddComponent<BeeStockSlotUi>(b.context.beestockData, b.gui);
     ui.SlottNr = slot;
-    page.stockUis[static_cast<size_t>(slot - 1)] = &ui;
     auto bind = b.Binder(ui);
 
     // The picture on the left, the texts beside it, the button at the right end.
@@ -64,7 +66,12 @@ GameObject& SlotPanel(ScreenBody& b, BeeHousePage& page, int slot, const Area& a
     Fill(plate, colors::creamDeep, 98, false);
     bind.Bind(ui.image, plate, "image", Inside(plate).Inset(16), {.sprite = ui.fallback});
 
-    Label(box, "SlotTxt", lines.Next(40), WithValue(Translate(b.scene, "Slot {0}"), std::to_string(slot)), {.size = 30, .color = colors::inkSoft, .align = TextAlign::Left, .bold = true, .term = false});
+    const TextLook caption{.size = 30, .color = colors::inkSoft, .align = TextAlign::Left, .bold = true, .term = false};
+    if (slot > 0) {
+        Label(box, "SlotTxt", lines.Next(40), WithValue(Translate(b.scene, "Slot {0}"), std::to_string(slot)), caption);
+    } else {
+        b.Binder(page).Bind(page.lbl_Slot, box, "SlotTxt", lines.Next(40), WithValue(Translate(b.scene, "Slot {0}"), "4"), caption);
+    }
     bind.Bind(ui.lbl_Name, box, "lbl_Name", lines.Next(56), look.name, {.size = 44, .align = TextAlign::Left, .bold = true, .fit = true, .term = false});
     Row amount(lines.Skip(6).Next(64), 10);
     Icon(box, "BeeIcon", "ui_bee", amount.Next(56).Inset(0, 4, 0, 4));
@@ -82,7 +89,7 @@ GameObject& SlotPanel(ScreenBody& b, BeeHousePage& page, int slot, const Area& a
     Fill(max, colors::amber, 60, false);
     Label(max, "MaxTxt", Inside(max), "gen_max", {.size = 54, .color = colors::white, .bold = true});
     max.SetActive(false);
-    return box;
+    return ui;
 }
 
 }  // namespace
@@ -103,11 +110,16 @@ void BeeHousePageBody(ScreenBody& b) {
     const Area all = b.area.Inset(24, 0, 24, 30);
     const float height = std::min(250.f, (all.h - 3 * kGap) / 4);
     Stack down(all, kGap);
+    // The panels pop in one after another once the page has faded in; the page picks them.
+    page._uiPage = b.page;
     for (int slot = 1; slot <= 4; ++slot) {
-        GameObject& panel = SlotPanel(b, page, slot, down.Next(height), look);
-        // The panels pop in one after another once the page has faded in.
-        if (b.page) b.page->items.push_back(panel.handle());
+        const Area at = down.Next(height);
+        page.stockUis[static_cast<size_t>(slot - 1)] = &SlotPanel(b, page, "Slot" + std::to_string(slot), slot, at, look);
     }
+    // A pedestal's slot alone, where the first of the four stands.
+    BeeStockSlotUi& single = SlotPanel(b, page, "StockUi", 0, Stack(all, kGap).Next(height), look);
+    single.gameObject().SetActive(false);
+    page.stockUi = &single;
 }
 
 }  // namespace game
