@@ -1,0 +1,162 @@
+// The web build's figures in headless Chromium, as Google Benchmark JSON for scripts/bench.sh:
+//   FirstFrame   navigation to the first drawn frame, against the bare SDL page (floor)
+//   Download     everything a visit downloads and keeps (every file of the build), gzipped
+//   CoveredFarm  CPU of the page with the upgrades page over the farm, no input
+// Usage: node bench_web.mjs --dist DIR --floor DIR [--benchmark_repetitions=N]
+//        [--benchmark_out=FILE] [--benchmark_out_format=json] [--benchmark_report_aggregates_only=true]
+import fs from "node:fs";
+import path from "node:path";
+import zlib from "node:zlib";
+import { launch, VIEWPORTS } from "../../tests/web/lib/browser.mjs";
+import { serve } from "../../tests/web/lib/server.mjs";
+import { openGame, driver, waitFor } from "../../tests/web/lib/game.mjs";
+
+const opts = { repetitions: 5, out: null };
+const argv = process.argv.slice(2);
+for (let i = 0; i < argv.length; i++) {
+  const a = argv[i];
+  if (a === "--dist") opts.dist = argv[++i];
+  else if (a === "--floor") opts.floor = argv[++i];
+  else if (a.startsWith("--benchmark_repetitions=")) opts.repetitions = Math.max(1, Number(a.split("=")[1]));
+  else if (a.startsWith("--benchmark_out=")) opts.out = a.slice("--benchmark_out=".length);
+  else if (!a.startsWith("--benchmark_")) throw new Error(`unknown argument ${a}`);
+}
+if (!opts.dist || !opts.floor) throw new Error("usage: bench_web.mjs --dist DIR --floor DIR");
+
+const median = (xs) => { const s = [...xs].sort((a, b) => a - b); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// Marks the end of the task that issued the page's first draw call: the first frame, whatever
+// draws it (SDL's WebGL renderer, or a 2D canvas).
+const FIRST_FRAME_HOOK = `(() => {
+  const mark = () => {
+    if (window.__firstDrawAt !== undefined) return;
+    window.__firstDrawAt = performance.now();
+    queueMicrotask(() => { window.__firstFrameAt = performance.now(); });
+  };
+  const wrap = (proto, names) => {
+    if (!proto) return;
+    for (const m of names) {
+      const orig = proto[m];
+      if (typeof orig !== "function") continue;
+      proto[m] = function (...args) { mark(); return orig.apply(this, args); };
+    }
+  };
+  wrap(window.WebGLRenderingContext && WebGLRenderingContext.prototype, ["drawArrays", "drawElements"]);
+  wrap(window.WebGL2RenderingContext && WebGL2RenderingContext.prototype, ["drawArrays", "drawElements"]);
+  wrap(window.CanvasRenderingContext2D && CanvasRenderingContext2D.prototype, ["drawImage", "putImageData", "fillRect"]);
+})();`;
+
+async function firstFrameMs(browser, url) {
+  const ctx = await browser.createBrowserContext();
+  try {
+    const page = await ctx.newPage();
+    await page.setViewport(VIEWPORTS.phone412);
+    await page.evaluateOnNewDocument(FIRST_FRAME_HOOK);
+    await page.goto(url, { waitUntil: "domcontentloaded" });
+    await page.waitForFunction(() => window.__firstFrameAt !== undefined, { timeout: 60_000, polling: 10 });
+    return await page.evaluate(() => window.__firstFrameAt);
+  } finally {
+    await ctx.close();
+  }
+}
+
+// Every file of the build, each gzipped as a static host sends it.
+function downloadSizes(dist) {
+  const sizes = { total: 0, wasm: 0, script: 0, other: 0 };
+  const walk = (dir) => {
+    for (const e of fs.readdirSync(dir, { withFileTypes: true })) {
+      const p = path.join(dir, e.name);
+      if (e.isDirectory()) { walk(p); continue; }
+      const n = zlib.gzipSync(fs.readFileSync(p), { level: 9 }).length;
+      sizes.total += n;
+      sizes[p.endsWith(".wasm") ? "wasm" : p.endsWith(".js") ? "script" : "other"] += n;
+    }
+  };
+  walk(dist);
+  return sizes;
+}
+
+// The browser's processes by kind, from /proc: user + system ticks of each.
+function processTicks(browserPid) {
+  const kids = new Map();
+  for (const pid of fs.readdirSync("/proc").filter((d) => /^\d+$/.test(d))) {
+    try {
+      const stat = fs.readFileSync(`/proc/${pid}/stat`, "utf8");
+      const f = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+      kids.set(Number(pid), { ppid: Number(f[1]), ticks: Number(f[11]) + Number(f[12]), pid: Number(pid) });
+    } catch {}
+  }
+  const ticks = { renderer: 0, gpu: 0 };
+  const within = (pid) => { for (let p = pid, n = 0; p > 1 && n < 10; p = kids.get(p)?.ppid ?? 0, n++) if (p === browserPid) return true; return false; };
+  for (const k of kids.values()) {
+    if (!within(k.pid) || k.pid === browserPid) continue;
+    let cmd = "";
+    try { cmd = fs.readFileSync(`/proc/${k.pid}/cmdline`, "utf8"); } catch {}
+    if (cmd.includes("--type=renderer")) ticks.renderer += k.ticks;
+    else if (cmd.includes("--type=gpu-process")) ticks.gpu += k.ticks;
+  }
+  return ticks;
+}
+
+// CPU share of a core while the upgrades page covers the farm and nothing is touched.
+async function coveredCpu(browser, url, seconds = 10) {
+  const ctx = await browser.createBrowserContext();
+  try {
+    const page = await openGame(ctx, url, VIEWPORTS.phone412);
+    await driver(page, "tap BottomMenu/EntwicklungButton");
+    await waitFor(async () => (await driver(page, "active BeeWorker/GeneratorUi/buttonPanel/UpdateButton")) === "1", { what: "the upgrades page" });
+    await sleep(3000);
+    const hz = 100;  // USER_HZ on Linux
+    const pid = browser.process().pid;
+    const a = processTicks(pid), t0 = performance.now();
+    await sleep(seconds * 1000);
+    const b = processTicks(pid), wall = (performance.now() - t0) / 1000;
+    return { page: (100 * (b.renderer - a.renderer)) / hz / wall, gpu: (100 * (b.gpu - a.gpu)) / hz / wall };
+  } finally {
+    await ctx.close();
+  }
+}
+
+const game = await serve(opts.dist);
+const floor = await serve(opts.floor);
+const browser = await launch();
+const runs = { game: [], floor: [], cpu: [], gpu: [] };
+try {
+  await firstFrameMs(browser, game.url);  // warms the server's compressed copies and the disk
+  await firstFrameMs(browser, floor.url);
+  for (let i = 0; i < opts.repetitions; i++) {
+    runs.floor.push(await firstFrameMs(browser, floor.url));
+    runs.game.push(await firstFrameMs(browser, game.url));
+  }
+  for (let i = 0; i < Math.min(3, opts.repetitions); i++) {
+    const c = await coveredCpu(browser, game.url);
+    runs.cpu.push(c.page);
+    runs.gpu.push(c.gpu);
+  }
+} finally {
+  await browser.close();
+  await game.stop();
+  await floor.stop();
+}
+
+const sizes = downloadSizes(opts.dist);
+const MB = 1e6;
+const row = (name, counters) => ({
+  name: `${name}_median`, run_name: name, run_type: "aggregate", aggregate_name: "median",
+  repetitions: opts.repetitions, iterations: 1, real_time: 0, cpu_time: 0, time_unit: "ms", ...counters,
+});
+const report = {
+  context: { date: new Date().toISOString(), executable: "bench_web", chromium: true },
+  benchmarks: [
+    row("FirstFrame", { first_frame_ms: median(runs.game), floor_first_frame_ms: median(runs.floor), target_ratio_first_frame_ms: 2 }),
+    row("Download", { download_gzip_mb: sizes.total / MB, target_download_gzip_mb: 3, wasm_gzip_mb: sizes.wasm / MB, script_gzip_mb: sizes.script / MB, content_gzip_mb: sizes.other / MB }),
+    row("CoveredFarm", { page_cpu_pct: median(runs.cpu), target_page_cpu_pct: 2, gpu_process_cpu_pct: median(runs.gpu) }),
+  ],
+};
+if (opts.out) fs.writeFileSync(opts.out, JSON.stringify(report, null, 2));
+for (const b of report.benchmarks) {
+  const { name, run_name, run_type, aggregate_name, repetitions, iterations, real_time, cpu_time, time_unit, ...c } = b;
+  console.log(run_name.padEnd(12), Object.entries(c).map(([k, v]) => `${k}=${Number(v.toFixed(3))}`).join(" "));
+}
+console.log("first frame runs (ms): game", runs.game.map(Math.round).join(" "), "| floor", runs.floor.map(Math.round).join(" "));
