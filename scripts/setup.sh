@@ -11,21 +11,8 @@ PACKAGES=(
   xvfb xauth jq  # scripts/bench.sh: a real X11 window for bench_frontend, and reading the figures
 )
 
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing missing packages: ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-
 root="$(cd "$(dirname "$0")/.." && pwd)"
+"$root/scripts/install-packages.sh" "${PACKAGES[@]}"
+
 build="$1"; shift
 cmake -S "$root" -B "$build" -G Ninja "$@"

@@ -8,13 +8,7 @@ here="$(cd "$(dirname "$0")" && pwd)"
 dist="${1:?usage: web/finish-dist.sh DIST}"
 [ -f "$dist/index.html" ] || { echo "finish-dist: $dist/index.html is missing: build the page first" >&2; exit 1; }
 
-if ! command -v rsvg-convert >/dev/null; then
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  echo "Installing missing packages: librsvg2-bin"
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends librsvg2-bin
-fi
+"$here/../scripts/install-packages.sh" librsvg2-bin
 
 mkdir -p "$dist/icons"
 cp "$here/manifest.webmanifest" "$dist/manifest.webmanifest"
