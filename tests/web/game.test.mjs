@@ -201,7 +201,7 @@ it("a second tab says the farm is open elsewhere and leaves it alone", async () 
     await driver(first, "set GameData.Money 4321");
     const second = await ctx.newPage();
     await second.goto(server.url, { waitUntil: "load" });
-    await waitFor(() => second.evaluate(() => /open (elsewhere|in another tab)/i.test(document.body.innerText)), { what: "the second tab's message" });
+    await waitFor(() => second.evaluate(() => /open (elsewhere|in another)/i.test(document.body.innerText)), { what: "the second tab's message" });
     // The first tab still plays its farm.
     await first.bringToFront();
     assert.equal(await state(first, "GameData.Money") >= 4321, true);

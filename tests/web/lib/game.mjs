@@ -17,10 +17,12 @@ export async function ready(page, timeout = 60_000) {
   await page.evaluate(() => window.beefarm.ready);
 }
 
-// One driver command; its printed text without the final line break.
+// One driver command; its printed text without the final line break. A command the driver
+// refuses fails the test with the driver's message.
 export async function driver(page, line) {
-  const out = await page.evaluate((l) => window.beefarm.driver(l), line);
-  return String(out ?? "").replace(/\n$/, "");
+  const out = String((await page.evaluate((l) => window.beefarm.driver(l), line)) ?? "").replace(/\n$/, "");
+  if (out.startsWith("error:")) throw new Error(`driver: ${line}: ${out}`);
+  return out;
 }
 
 export async function state(page, path) {
