@@ -1,7 +1,8 @@
 // The web build's figures in headless Chromium, as Google Benchmark JSON for scripts/bench.sh:
 //   FirstFrame   navigation to the first drawn frame, against the bare SDL page (floor)
 //   Download     everything a visit downloads and keeps (every file of the build), gzipped
-//   CoveredFarm  CPU of the page with the upgrades page over the farm, no input
+//   CoveredFarm  CPU of the page with the upgrades page over the farm, no input (floor: the bare
+//                SDL page idling in the browser's frames)
 // Usage: node bench_web.mjs --dist DIR --floor DIR [--benchmark_repetitions=N]
 //        [--benchmark_out=FILE] [--benchmark_out_format=json] [--benchmark_report_aggregates_only=true]
 import fs from "node:fs";
@@ -99,29 +100,45 @@ function processTicks(browserPid) {
   return ticks;
 }
 
-// CPU share of a core while the upgrades page covers the farm and nothing is touched.
-async function coveredCpu(browser, url, seconds = 10) {
+// CPU share of a core of the page's renderer and of the GPU process over `seconds`, after
+// prepare(page) and three seconds to settle, with nothing touched.
+async function pageCpu(browser, url, prepare, seconds = 10) {
   const ctx = await browser.createBrowserContext();
   try {
-    const page = await openGame(ctx, url, VIEWPORTS.phone412);
-    await driver(page, "tap BottomMenu/EntwicklungButton");
-    await waitFor(async () => (await driver(page, "active BeeWorker/GeneratorUi/buttonPanel/UpdateButton")) === "1", { what: "the upgrades page" });
+    const page = await prepare(ctx, url);
     await sleep(3000);
     const hz = 100;  // USER_HZ on Linux
     const pid = browser.process().pid;
     const a = processTicks(pid), t0 = performance.now();
     await sleep(seconds * 1000);
     const b = processTicks(pid), wall = (performance.now() - t0) / 1000;
+    await page.close();
     return { page: (100 * (b.renderer - a.renderer)) / hz / wall, gpu: (100 * (b.gpu - a.gpu)) / hz / wall };
   } finally {
     await ctx.close();
   }
 }
 
+// The game with the upgrades page over the farm.
+async function coveredFarm(ctx, url) {
+  const page = await openGame(ctx, url, VIEWPORTS.phone412);
+  await driver(page, "tap BottomMenu/EntwicklungButton");
+  await waitFor(async () => (await driver(page, "active BeeWorker/GeneratorUi/buttonPanel/UpdateButton")) === "1", { what: "the upgrades page" });
+  return page;
+}
+
+// The floor page: SDL's main loop running in the browser's frames, drawing nothing more.
+async function idleFloor(ctx, url) {
+  const page = await ctx.newPage();
+  await page.setViewport(VIEWPORTS.phone412);
+  await page.goto(url, { waitUntil: "load" });
+  return page;
+}
+
 const game = await serve(opts.dist);
 const floor = await serve(opts.floor);
 const browser = await launch();
-const runs = { game: [], floor: [], cpu: [], gpu: [] };
+const runs = { game: [], floor: [], cpu: [], gpu: [], floorCpu: [] };
 try {
   await firstFrameMs(browser, game.url);  // warms the server's compressed copies and the disk
   await firstFrameMs(browser, floor.url);
@@ -130,9 +147,10 @@ try {
     runs.game.push(await firstFrameMs(browser, game.url));
   }
   for (let i = 0; i < Math.min(3, opts.repetitions); i++) {
-    const c = await coveredCpu(browser, game.url);
+    const c = await pageCpu(browser, game.url, coveredFarm);
     runs.cpu.push(c.page);
     runs.gpu.push(c.gpu);
+    runs.floorCpu.push((await pageCpu(browser, floor.url, idleFloor)).page);
   }
 } finally {
   await browser.close();
@@ -151,7 +169,7 @@ const report = {
   benchmarks: [
     row("FirstFrame", { first_frame_ms: median(runs.game), floor_first_frame_ms: median(runs.floor), target_ratio_first_frame_ms: 2 }),
     row("Download", { download_gzip_mb: sizes.total / MB, target_download_gzip_mb: 3, wasm_gzip_mb: sizes.wasm / MB, script_gzip_mb: sizes.script / MB, content_gzip_mb: sizes.other / MB }),
-    row("CoveredFarm", { page_cpu_pct: median(runs.cpu), target_page_cpu_pct: 2, gpu_process_cpu_pct: median(runs.gpu) }),
+    row("CoveredFarm", { page_cpu_pct: median(runs.cpu), floor_page_cpu_pct: median(runs.floorCpu), target_page_cpu_pct: 2, gpu_process_cpu_pct: median(runs.gpu) }),
   ],
 };
 if (opts.out) fs.writeFileSync(opts.out, JSON.stringify(report, null, 2));
