@@ -7,7 +7,7 @@
 # FUZZ_FORK (default 2) is each target's -fork; FUZZ_CORES (default 4) the most cores all the
 # runs share (through taskset). The tracked seeds in fuzz/corpus/TARGET/ are only read: the new
 # inputs a run finds go to build/fuzz/runs/TARGET/corpus/, crash inputs to .../crashes/, the
-# fuzzer's output to .../log.txt. Exits with 1 when a target crashed.
+# fuzzer's output to .../log.txt. Exits with 1 when a target crashed or an input timed out.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/fuzz"
@@ -71,9 +71,12 @@ for i in "${!targets[@]}"; do
   t="${targets[$i]}"
   run="$build/runs/$t"
   last="$(grep -E '^#[0-9]+: cov: ' "$run/log.txt" | tail -n 1 || true)"
-  crashes="$(find "$run/crashes" -type f | wc -l)"
-  printf '%-14s %s | corpus files: %s | crash inputs: %s\n' "$t" "${last:-no progress line}" \
-    "$(find "$run/corpus" -type f | wc -l)" "$crashes"
-  [ "$crashes" -eq 0 ] || status=1
+  # libFuzzer names what it keeps by kind; a slow-unit only took long and is no fault.
+  count() { find "$run/crashes" -type f -name "$1-*" | wc -l; }
+  crashes=$(( $(count crash) + $(count leak) + $(count oom) ))
+  timeouts="$(count timeout)"
+  printf '%-14s %s | corpus files: %s | crash inputs: %s | timeouts: %s\n' "$t" "${last:-no progress line}" \
+    "$(find "$run/corpus" -type f | wc -l)" "$crashes" "$timeouts"
+  [ "$crashes" -eq 0 ] && [ "$timeouts" -eq 0 ] || status=1
 done
 exit $status
