@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -11,13 +12,20 @@
 
 namespace fuzz {
 
-// A content folder in the scratch folder that holds the shipped pictures; the caller adds
-// farm.json and locale/ (links to the shipped ones or the input).
-inline std::filesystem::path ContentFolderWithSprites(std::string_view name) {
+// A content folder in the scratch folder holding links to these shipped files and folders
+// ("sprites", "locale/en.json"); the target writes the rest (its input) into it.
+inline std::filesystem::path ContentFolderWith(std::string_view name, std::initializer_list<const char*> shipped) {
     namespace fs = std::filesystem;
     const fs::path dir = Scratch() / std::string(name);
-    fs::create_directories(dir);
-    fs::create_directory_symlink(fs::path(BEEFARM_CONTENT_DIR) / "sprites", dir / "sprites");
+    for (const char* part : shipped) {
+        const fs::path from = fs::path(BEEFARM_CONTENT_DIR) / part, link = dir / part;
+        fs::create_directories(link.parent_path());
+        if (fs::is_directory(from)) {
+            fs::create_directory_symlink(from, link);
+        } else {
+            fs::create_symlink(from, link);
+        }
+    }
     return dir;
 }
 

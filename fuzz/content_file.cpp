@@ -15,11 +15,7 @@ namespace {
 
 // The game's own pictures and texts around the input.
 const fs::path& ContentFolder() {
-    static const fs::path dir = [] {
-        fs::path d = fuzz::ContentFolderWithSprites("content");
-        fs::create_directory_symlink(fs::path(BEEFARM_CONTENT_DIR) / "locale", d / "locale");
-        return d;
-    }();
+    static const fs::path dir = fuzz::ContentFolderWith("content", {"sprites", "locale"});
     return dir;
 }
 

@@ -17,14 +17,7 @@ constexpr const char* kCode = "zz";  // no shipped language: only the input's te
 
 // The shipped content, English among the languages and the input as zz.json.
 const fs::path& ContentFolder() {
-    static const fs::path dir = [] {
-        const fs::path shipped = fs::path(BEEFARM_CONTENT_DIR);
-        fs::path d = fuzz::ContentFolderWithSprites("content");
-        fs::create_symlink(shipped / "farm.json", d / "farm.json");
-        fs::create_directories(d / "locale");
-        fs::create_symlink(shipped / "locale" / "en.json", d / "locale" / "en.json");
-        return d;
-    }();
+    static const fs::path dir = fuzz::ContentFolderWith("content", {"sprites", "farm.json", "locale/en.json"});
     return dir;
 }
 

@@ -17,19 +17,7 @@ fork="${FUZZ_FORK:-2}"
 cores="${FUZZ_CORES:-4}"
 
 # libFuzzer comes with clang's runtime libraries, a package of its own on Debian.
-missing=()
-for p in clang libclang-rt-dev; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then missing+=("$p"); fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing missing packages: ${missing[*]}"
-  SUDO=""
-  if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
-
-CC=clang CXX=clang++ "$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEEFARM_FUZZ=ON -DBEEFARM_TESTS=OFF
+SETUP_EXTRA_PACKAGES="clang libclang-rt-dev" CC=clang CXX=clang++ "$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEEFARM_FUZZ=ON -DBEEFARM_TESTS=OFF
 
 targets=()
 if [ "$target" = all ]; then
@@ -56,6 +44,7 @@ pids=()
 for t in "${targets[@]}"; do
   run="$build/runs/$t"
   mkdir -p "$run/corpus" "$run/crashes"
+  touch "$run/started"  # what an earlier run left in crashes/ is not this run's
   dict=()
   [ -f "$root/fuzz/$t.dict" ] && dict=(-dict="$root/fuzz/$t.dict")
   echo "fuzzing $t for $seconds s (output in $run/log.txt)" >&2
@@ -72,7 +61,7 @@ for i in "${!targets[@]}"; do
   run="$build/runs/$t"
   last="$(grep -E '^#[0-9]+: cov: ' "$run/log.txt" | tail -n 1 || true)"
   # libFuzzer names what it keeps by kind; a slow-unit only took long and is no fault.
-  count() { find "$run/crashes" -type f -name "$1-*" | wc -l; }
+  count() { find "$run/crashes" -type f -name "$1-*" -newer "$run/started" | wc -l; }
   crashes=$(( $(count crash) + $(count leak) + $(count oom) ))
   timeouts="$(count timeout)"
   printf '%-14s %s | corpus files: %s | crash inputs: %s | timeouts: %s\n' "$t" "${last:-no progress line}" \
