@@ -17,7 +17,8 @@ fork="${FUZZ_FORK:-2}"
 cores="${FUZZ_CORES:-4}"
 
 # libFuzzer comes with clang's runtime libraries, a package of its own on Debian.
-SETUP_EXTRA_PACKAGES="clang libclang-rt-dev" CC=clang CXX=clang++ "$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEEFARM_FUZZ=ON -DBEEFARM_TESTS=OFF
+"$root/scripts/install-packages.sh" clang libclang-rt-dev
+CC=clang CXX=clang++ "$root/scripts/setup.sh" "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBEEFARM_FUZZ=ON -DBEEFARM_TESTS=OFF
 
 targets=()
 if [ "$target" = all ]; then

@@ -10,9 +10,6 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth jq  # scripts/bench.sh: a real X11 window for bench_frontend, and reading the figures
 )
-# What one script needs besides (scripts/fuzz.sh: clang and libFuzzer).
-read -r -a extra <<< "${SETUP_EXTRA_PACKAGES:-}"
-PACKAGES+=("${extra[@]}")
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
 "$root/scripts/install-packages.sh" "${PACKAGES[@]}"
