@@ -27,13 +27,15 @@ namespace {
 
 bool g_failNext[6] = {};
 bool g_failAlways[6] = {};
+int g_failError[6] = {};
 
 // True (with errno set) when the seam says this step fails now.
 bool Injected(FileStep step) {
     const int i = static_cast<int>(step);
     if (!g_failNext[i] && !g_failAlways[i]) return false;
+    errno = g_failNext[i] && g_failError[i] ? g_failError[i] : EIO;
     g_failNext[i] = false;
-    errno = EIO;
+    g_failError[i] = 0;
     return true;
 }
 
@@ -283,11 +285,15 @@ bool MoveFileAside(const std::filesystem::path& path, std::string_view suffix) {
 }
 
 namespace FileFaults {
-void FailNext(FileStep step) { g_failNext[static_cast<int>(step)] = true; }
+void FailNext(FileStep step, int error) {
+    g_failNext[static_cast<int>(step)] = true;
+    g_failError[static_cast<int>(step)] = error;
+}
 void FailAlways(FileStep step) { g_failAlways[static_cast<int>(step)] = true; }
 void Clear() {
     for (bool& f : g_failNext) f = false;
     for (bool& f : g_failAlways) f = false;
+    for (int& e : g_failError) e = 0;
 }
 }  // namespace FileFaults
 

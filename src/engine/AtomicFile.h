@@ -14,10 +14,10 @@ namespace engine {
 enum class FileStep { Open, Write, Flush, Link, Rename, FolderFlush };
 const char* FileStepName(FileStep step);
 
-// Test seam of the file layer: the next use of `step` fails (as an I/O error), once, or every
-// use until Clear.
+// Test seam of the file layer: the next use of `step` fails (as an I/O error, or with the
+// system error `error`: ENOSPC for a full disk), once, or every use until Clear.
 namespace FileFaults {
-void FailNext(FileStep step);
+void FailNext(FileStep step, int error = 0);
 void FailAlways(FileStep step);
 void Clear();
 }  // namespace FileFaults

@@ -35,6 +35,7 @@ bool SaveFileManager::EnsureSaveFolder() {
 
 fs::path SaveFileManager::PathOf(const std::string& filename) { return fs::path(SavePath()) / filename; }
 fs::path SaveFileManager::BackupOf(const std::string& filename) { return fs::path(SavePath()) / (filename + ".bak"); }
+fs::path SaveFileManager::BeforeImportOf(const std::string& filename) { return fs::path(SavePath()) / (filename + ".beforeImport"); }
 
 std::vector<fs::path> SaveFileManager::Backups(const std::string& filename) {
     return {BackupOf(filename), fs::path(SavePath()) / (filename + ".hour"), fs::path(SavePath()) / (filename + ".day")};
@@ -51,8 +52,11 @@ void SaveFileManager::RefreshByAge(const fs::path& target, const fs::path& copy,
     if (!engine::LinkOver(target, copy, &error)) engine::Log::Warnf("cannot keep an older save as {}: {}", copy.filename().string(), error);
 }
 
-bool SaveFileManager::Write(const std::string& filename, const std::string& content, bool keepPrevious) {
-    if (!EnsureSaveFolder()) return false;
+bool SaveFileManager::Write(const std::string& filename, const std::string& content, bool keepPrevious, std::string* errorOut) {
+    if (!EnsureSaveFolder()) {
+        if (errorOut) *errorOut = "cannot create the save folder " + SavePath();
+        return false;
+    }
     const fs::path target = PathOf(filename);
     std::string error;
     bool ok;
@@ -68,6 +72,7 @@ bool SaveFileManager::Write(const std::string& filename, const std::string& cont
         ok = engine::WriteFileAtomic(target, content, &error);
     }
     if (!ok) engine::Log::Errorf("save failed, the previous save is kept: {}", error);
+    if (!ok && errorOut) *errorOut = std::move(error);
     return ok;
 }
 
@@ -115,7 +120,7 @@ std::optional<fs::path> SaveFileManager::MoveAside(const std::string& filename, 
 }
 
 void SaveFileManager::RemoveStrays(const std::string& filename) {
-    std::vector<fs::path> strays = {fs::path(SavePath()) / (filename + ".tmp")};
+    std::vector<fs::path> strays = {fs::path(SavePath()) / (filename + ".tmp"), fs::path(BeforeImportOf(filename).string() + ".tmp")};
     for (const fs::path& b : Backups(filename)) strays.push_back(fs::path(b.string() + ".tmp"));
     for (const fs::path& p : strays) {
         std::error_code ec;

@@ -24,7 +24,9 @@ public:
     // False (and a log line) when the file could not be replaced; the old one is then untouched.
     // With keepPrevious false the file being replaced is not kept as the backup (it is damaged
     // and could not be moved aside: the good backup must stay).
-    static bool Write(const std::string& filename, const std::string& content, bool keepPrevious = true);
+    // `error`, when given, receives what failed (the step, the file and the system's reason).
+    static bool Write(const std::string& filename, const std::string& content, bool keepPrevious = true,
+                      std::string* error = nullptr);
     // Whether SavePath/filename exists; `content` holds its whole text, or is empty. When the
     // file exists but cannot be read (too large, no permission), `problem` says why.
     static bool TryLoad(const std::string& filename, std::string& content, std::string* problem = nullptr);
@@ -35,6 +37,9 @@ public:
 
     static std::filesystem::path PathOf(const std::string& filename);
     static std::filesystem::path BackupOf(const std::string& filename);
+    // The farm an import replaced, "<name>.beforeImport": kept until the next import, and never
+    // loaded by itself (it is another farm, not an earlier save of this one).
+    static std::filesystem::path BeforeImportOf(const std::string& filename);
     // The earlier saves to fall back on, newest first: "<name>.bak", "<name>.hour", "<name>.day".
     static std::vector<std::filesystem::path> Backups(const std::string& filename);
     // Moves a file that could not be read out of the way as "<name>.damaged-<UTC time>", so the

@@ -55,24 +55,28 @@ bool SaveManager::Save() {
     if (savingBlocked_) {
         if (!blockedLogged_) engine::Log::Warn("not saving: the save on the disk could not be read and is kept as it is");
         blockedLogged_ = true;
+        lastSaveError_ = "the save on the disk could not be read, and nothing is saved over it";
         return false;
     }
     std::string text = persistence::SerializeSavingData(BuildSavingData());
-    // Nothing changed since the last write (quitting saves on quit and again on the way out):
-    // writing again would only turn the backup into a copy of the save.
-    std::error_code ec;
-    if (text == lastWritten_ && std::filesystem::exists(SaveFileManager::BackupOf(kFileName), ec)) return true;
-    if (!SaveFileManager::Write(kFileName, text, keepPreviousOnNextWrite_)) {
+    // The disk holds this very save already (nothing changed since it was loaded or written):
+    // writing it again would only turn the backup into a copy of it, and the save before is lost.
+    if (text == onDisk_) {
+        const engine::ReadResult disk = SaveFileManager::Read(SaveFileManager::PathOf(kFileName));
+        if (disk.ok() && disk.text == text) return true;
+    }
+    if (!SaveFileManager::Write(kFileName, text, keepPreviousOnNextWrite_, &lastSaveError_)) {
         if (++failedSaves_ == 3) {
             Notify("The game cannot save right now (the disk may be full or read-only). It keeps trying; progress since "
                    "the last save could be lost if the game is closed.");
         }
         return false;
     }
+    lastSaveError_.clear();
     if (failedSaves_ >= 3) Notify("Saving works again.");
     failedSaves_ = 0;
     keepPreviousOnNextWrite_ = true;
-    lastWritten_ = std::move(text);
+    onDisk_ = std::move(text);
     return true;
 }
 
@@ -177,7 +181,10 @@ void SaveManager::Load() {
 
     if (main.ok()) {
         std::string why;
-        if (TryApply(main.text, kFileName, why)) return;
+        if (TryApply(main.text, kFileName, why)) {
+            onDisk_ = std::move(main.text);
+            return;
+        }
         main.error = why;
     }
 

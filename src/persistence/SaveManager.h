@@ -49,6 +49,8 @@ public:
     // What the content allows, for the range checks of a loaded save.
     persistence::SaveLimits Limits() const;
     bool savingBlocked() const { return savingBlocked_; }
+    // Why the last save failed (the file step and the system's reason), empty after one that worked.
+    const std::string& lastSaveError() const { return lastSaveError_; }
 
     // Notices for the player ("your save was damaged…"), waiting for the screen to show them;
     // raised as each one is added.
@@ -66,6 +68,7 @@ private:
     bool blockedLogged_ = false;
     bool keepPreviousOnNextWrite_ = true;
     int failedSaves_ = 0;
-    std::string lastWritten_;
+    std::string lastSaveError_;
+    std::string onDisk_;  // the save as this run last read or wrote it
     engine::ConnectionList connections_;  // held while enabled
 };

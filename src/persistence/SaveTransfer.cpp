@@ -4,6 +4,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/Log.h"
+#include "persistence/SaveFileManager.h"
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
 
@@ -62,8 +63,16 @@ std::optional<std::string> FromBase64(std::string_view text) {
     return out;
 }
 
+// A text editor may put a UTF-8 byte-order mark before the line.
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kMark)) text.remove_prefix(kMark.size());
+    return text;
+}
+
 std::string_view Trimmed(std::string_view s) {
     const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+    s = WithoutByteOrderMark(s);
     while (!s.empty() && blank(s.front())) s.remove_prefix(1);
     while (!s.empty() && blank(s.back())) s.remove_suffix(1);
     return s;
@@ -103,30 +112,62 @@ std::optional<std::string> SaveTextOf(std::string_view line, std::string& why) {
     return text;
 }
 
-bool ImportIntoGame(SaveManager& manager, std::string_view saveText, std::string& why) {
+bool ImportIntoGame(SaveManager& manager, std::string_view saveText, std::string& why, std::string* detail, Replaced replaced) {
     ParseResult parsed = ParseSavingData(saveText);
     if (!parsed.data || parsed.Missing("gameRData")) {
         why = "The save cannot be read; your farm was not changed.";
         return false;
     }
+    if (replaced == Replaced::KeptAside) {
+        // The farm as it is this moment, not as it was at the last save. Its own file, because
+        // the backup turns into the new farm's save at the next autosave.
+        const std::filesystem::path aside = SaveFileManager::BeforeImportOf(SaveManager::kFileName);
+        std::string error;
+        if (!SaveFileManager::EnsureSaveFolder() ||
+            !engine::WriteFileAtomic(aside, SerializeSavingData(manager.BuildSavingData()), &error)) {
+            engine::Log::Errorf("import refused: the farm it would replace cannot be kept: {}", error);
+            why = "Your farm could not be kept aside, so it was not replaced: {0}";
+            if (detail) *detail = error;
+            return false;
+        }
+    }
     for (const std::string& line : BringIntoRange(*parsed.data, manager.Limits())) engine::Log::Warnf("import: {}", line);
     manager.Apply(*parsed.data, &parsed);
     engine::Log::Info("a save was imported; saving it now");
     if (!manager.Save()) {
-        why = "The save was loaded but could not be written to the disk yet; the game keeps trying.";
+        why = "The save was loaded but could not be written to the disk yet ({0}); the game keeps trying.";
+        if (detail) *detail = manager.lastSaveError();
         return false;
     }
     return true;
 }
 
-bool WriteExportFile(const std::filesystem::path& dataFolder, const std::string& line) {
-    return engine::WriteFileAtomic(dataFolder / kExportFileName, line + "\n");
+bool WriteExportFile(const std::filesystem::path& dataFolder, const std::string& line, std::string* error) {
+    std::string why;
+    if (engine::WriteFileAtomic(dataFolder / kExportFileName, line + "\n", &why)) return true;
+    engine::Log::Errorf("cannot write the export file: {}", why);
+    if (error) *error = std::move(why);
+    return false;
 }
 
-std::optional<std::string> ReadExportFile(const std::filesystem::path& dataFolder) {
-    auto text = engine::ReadFile(dataFolder / kExportFileName, kMaxSaveBytes * 2);
-    if (!text) return std::nullopt;
-    return std::string(*text);
+std::optional<std::string> ReadExportFile(const std::filesystem::path& dataFolder, std::string* why, std::string* detail) {
+    using Status = engine::ReadResult::Status;
+    // Twice the largest save leaves room for its base64 and blanks around it.
+    engine::ReadResult r = engine::ReadFileResult(dataFolder / kExportFileName, kMaxSaveBytes * 2);
+    if (r.ok()) return std::move(r.text);
+    std::string term, value = kExportFileName;
+    switch (r.status) {
+        case Status::Missing: term = "There is no {0} in the game's folder."; break;
+        case Status::TooLarge: term = "{0} in the game's folder is too large to be a Bee Farm save."; break;
+        default:
+            term = "The file cannot be read: {0}";
+            value = r.error;
+            break;
+    }
+    if (r.status != Status::Missing) engine::Log::Warnf("import refused: {}", r.error);
+    if (why) *why = std::move(term);
+    if (detail) *detail = std::move(value);
+    return std::nullopt;
 }
 
 }  // namespace persistence

@@ -125,16 +125,17 @@ void SettingsScreen::ExportSave() {
     // The farm as it is this moment, not as it was at the last save.
     const std::string line = persistence::ExportLine(persistence::SerializeSavingData(saves->BuildSavingData()));
     const bool copied = engine::Clipboard::setText && engine::Clipboard::setText(line);
-    const bool written = persistence::WriteExportFile(DataFolder(), line);
+    std::string error;
+    const bool written = persistence::WriteExportFile(DataFolder(), line, &error);
     engine::Log::Infof("save exported ({} characters): clipboard {}, file {}", line.size(), copied ? "yes" : "no", written ? "yes" : "no");
     if (copied && written) {
         Say("Your save is on the clipboard and in {0} in the game's folder.", persistence::kExportFileName);
     } else if (written) {
         Say("Your save is in {0} in the game's folder.", persistence::kExportFileName);
     } else if (copied) {
-        Say("Your save is on the clipboard; the file could not be written.");
+        Say("Your save is on the clipboard; the file could not be written: {0}", error);
     } else {
-        Say("The save could not be exported just now.");
+        Say("The save could not be exported: {0}", error);
     }
 }
 
@@ -144,32 +145,36 @@ void SettingsScreen::ImportFromClipboard() {
         Say("The clipboard holds no save.");
         return;
     }
-    Offer(*text, "Replace your farm with the save from the clipboard?");
+    Offer(*text, "Replace your farm with the save from the clipboard?", true);
 }
 
 void SettingsScreen::ImportFromFile() {
-    std::optional<std::string> text = persistence::ReadExportFile(DataFolder());
+    std::string why, detail;
+    std::optional<std::string> text = persistence::ReadExportFile(DataFolder(), &why, &detail);
     if (!text) {
-        Say("There is no {0} in the game's folder.", persistence::kExportFileName);
+        Say(why, detail);
         return;
     }
-    Offer(*text, "Replace your farm with the save from the file?");
+    Offer(*text, "Replace your farm with the save from the file?", true);
 }
 
 void SettingsScreen::RestoreBackup(int which) {
-    const auto backups = SaveFileManager::Backups(SaveManager::kFileName);
-    if (which < 0 || static_cast<size_t>(which) >= backups.size()) return;
-    const engine::ReadResult r = SaveFileManager::Read(backups[static_cast<size_t>(which)]);
+    std::vector<std::filesystem::path> saves = SaveFileManager::Backups(SaveManager::kFileName);
+    saves.push_back(SaveFileManager::BeforeImportOf(SaveManager::kFileName));
+    if (which < 0 || static_cast<size_t>(which) >= saves.size()) return;
+    const engine::ReadResult r = SaveFileManager::Read(saves[static_cast<size_t>(which)]);
     if (!r.ok()) {
         Say("There is no such earlier save yet.");
         return;
     }
     static const char* const kQuestions[] = {"Go back to the save before the last one?", "Go back to the save of about an hour ago?",
-                                              "Go back to the save of about a day ago?"};
-    Offer(r.text, kQuestions[which]);
+                                              "Go back to the save of about a day ago?", "Go back to the farm you had before the import?"};
+    // Back to the farm before the import, the imported one takes its place there: either can
+    // be had again.
+    Offer(r.text, kQuestions[which], which == 3);
 }
 
-void SettingsScreen::Offer(const std::string& text, const std::string& question) {
+void SettingsScreen::Offer(const std::string& text, const std::string& question, bool keepAside) {
     std::string why;
     std::optional<std::string> save = persistence::SaveTextOf(text, why);
     if (!save) {
@@ -177,6 +182,7 @@ void SettingsScreen::Offer(const std::string& text, const std::string& question)
         return;
     }
     pending_ = std::move(*save);
+    pendingKeepsAside_ = keepAside;
     if (engine::Text* t = confirmTxt.Get()) t->text = T(question);
     if (engine::Text* t = messageTxt.Get()) t->text.clear();
     ShowConfirm(true);
@@ -188,9 +194,10 @@ void SettingsScreen::ConfirmImport() {
     pending_.clear();
     ShowConfirm(false);
     SaveManager* saves = Saves();
-    std::string why;
-    if (!saves || !persistence::ImportIntoGame(*saves, text, why)) {
-        Say(why.empty() ? "The save could not be loaded." : why);
+    std::string why, detail;
+    const auto replaced = pendingKeepsAside_ ? persistence::Replaced::KeptAside : persistence::Replaced::AsBackup;
+    if (!saves || !persistence::ImportIntoGame(*saves, text, why, &detail, replaced)) {
+        Say(why.empty() ? "The save could not be loaded." : why, detail);
         return;
     }
     // Everything worked out from the records (rates, pumps, stocks, the farm) follows them now.
@@ -198,7 +205,13 @@ void SettingsScreen::ConfirmImport() {
     HoneyPumpPanelUi::OnUpdateHoneypumpE.Raise();
     BeeStockPanelUi::OnBuyBeestockUiE.Raise();
     GameManager::OnUpdateUiE.Raise();
-    Say("The save was loaded. The farm you had is kept as the save before the last one.");
+    if (replaced == persistence::Replaced::KeptAside) {
+        const std::filesystem::path aside = SaveFileManager::BeforeImportOf(SaveManager::kFileName);
+        Say("The save was loaded. The farm you had is kept in {0} in the game's folder.",
+            (aside.parent_path().filename() / aside.filename()).string());
+    } else {
+        Say("The save was loaded. The farm you had is kept as the save before the last one.");
+    }
 }
 
 void SettingsScreen::CancelImport() {

@@ -48,7 +48,8 @@ public:
     void ExportSave();
     void ImportFromClipboard();
     void ImportFromFile();
-    // 0: the save before the last, 1: about an hour old, 2: about a day old.
+    // 0: the save before the last, 1: about an hour old, 2: about a day old, 3: the farm the
+    // last import replaced.
     void RestoreBackup(int which);
     void ConfirmImport();
     void CancelImport();
@@ -58,12 +59,14 @@ public:
 private:
     std::string T(const std::string& term) const;
     void Say(const std::string& term, const std::string& value = {});
-    // Checks `text` and asks the player before anything changes.
-    void Offer(const std::string& text, const std::string& question);
+    // Checks `text` and asks the player before anything changes; `keepAside`: the farm it
+    // replaces is kept as its own file (a save from elsewhere), else only as the backup.
+    void Offer(const std::string& text, const std::string& question, bool keepAside);
     void ShowConfirm(bool shown);
     SaveManager* Saves();
     std::filesystem::path DataFolder() const;
 
     PlayerSettings* settings_;
     std::string pending_;  // the save text waiting for a yes
+    bool pendingKeepsAside_ = true;
 };

@@ -158,6 +158,25 @@ TEST_F(RecoveryFixture, QuittingWritesOnceSoTheBackupStaysTheSaveBefore) {
     EXPECT_EQ(ctx->gameData.Money, 30);
 }
 
+TEST_F(RecoveryFixture, StartingAndQuittingWithNothingChangedLeavesEverySaveAsItWas) {
+    TwoSaves(10, 20);
+    Stop();
+    const std::string save = ReadAll(File()), backup = Backup();
+    Restart();
+    manager->Update(manager->intervalForSaveForTests());  // an autosave comes due
+    scene->ApplicationQuit();
+    Stop();
+    EXPECT_EQ(ReadAll(File()), save);
+    EXPECT_EQ(Backup(), backup) << "the save before the last one is kept";
+
+    // A save changed on the disk behind the game's back is no longer the one it holds: written.
+    Restart();
+    WriteAll(File(), ReadAll(File()) + " ");
+    scene->ApplicationQuit();
+    Stop();
+    EXPECT_EQ(ReadAll(File()), save);
+}
+
 TEST_F(RecoveryFixture, EveryStepOfASaveFailingOnceLeavesACompleteSaveAndALogLine) {
     using engine::FileStep;
     for (FileStep step : {FileStep::Open, FileStep::Write, FileStep::Flush, FileStep::Link, FileStep::Rename,

@@ -135,4 +135,28 @@ TEST_F(SettingsGame, AnImportWaitsForTheYesAndANonSaveChangesNothing) {
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), saved);
 }
 
+TEST_F(SettingsGame, TheFarmAnImportReplacedIsOfferedAfterAutosavesAndARestart) {
+    GameData& g = game->context().gameData;
+    OpenSettings();
+    Click("SettingsScreen/Panel/toolsRow/RestoreBeforeImportButton");
+    EXPECT_FALSE(At("SettingsScreen/Panel/confirmRow").activeSelf()) << "no import yet, nothing to offer";
+
+    g.Money = 500;
+    Click("SettingsScreen/Panel/toolsRow/ExportButton");
+    g.Money = 7;
+    Click("SettingsScreen/Panel/toolsRow/ImportFileButton");
+    Click("SettingsScreen/Panel/confirmRow/ConfirmImportButton");
+    ASSERT_EQ(g.Money, 500);
+    EXPECT_NE(Text("SettingsScreen/Panel/messageTxt").find("Saves/saveData.beforeImport"), std::string::npos)
+        << Text("SettingsScreen/Panel/messageTxt");
+
+    for (int i = 0; i < 6 * 60; ++i) game->RunFrame(1.0 / 60);  // an autosave
+    Start();
+    OpenSettings();
+    Click("SettingsScreen/Panel/toolsRow/RestoreBeforeImportButton");
+    ASSERT_TRUE(At("SettingsScreen/Panel/confirmRow").activeSelf());
+    Click("SettingsScreen/Panel/confirmRow/ConfirmImportButton");
+    EXPECT_EQ(game->context().gameData.Money, 7);
+}
+
 }  // namespace

@@ -64,7 +64,7 @@ void SettingsScreenBody(ScreenBody& b) {
 
     // The save tools and, in their place while an import waits, the question.
     Label(b.panel, "SaveLbl", down.Skip(10).Next(60), "Your save", {.size = 40, .align = TextAlign::Left, .bold = true});
-    const Area tools = down.Next(2 * kRow + 60);
+    const Area tools = down.Next(3 * kRow + 36);
     engine::GameObject& toolBox = bind.Bind(c.toolsRow, b.panel, "toolsRow", tools);
     {
         Stack lines(Inside(toolBox), 12);
@@ -78,6 +78,8 @@ void SettingsScreenBody(ScreenBody& b) {
         const char* ages[] = {"Last save", "An hour ago", "A day ago"};
         const char* backupNames[] = {"RestoreBakButton", "RestoreHourButton", "RestoreDayButton"};
         for (int i = 0; i < 3; ++i) SmallButton(toolBox, backupNames[i], Column(second, 3, i, 16), colors::amber, ages[i], [s, i] { s->RestoreBackup(i); });
+        SmallButton(toolBox, "RestoreBeforeImportButton", lines.Next(kRow - 16), colors::amber, "The farm before the import",
+                    [s] { s->RestoreBackup(3); });
     }
     engine::GameObject& confirmBox = bind.Bind(c.confirmRow, b.panel, "confirmRow", tools);
     {
