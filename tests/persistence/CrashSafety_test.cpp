@@ -33,8 +33,9 @@ TEST(CrashSafety, KilledWhileSavingTheNextStartFindsACompleteSave) {
     fs::remove_all(dir);
     fs::create_directories(dir);
     const fs::path script = dir / "script.txt";
-    // Five-second frames: the periodic save runs on every frame.
-    std::ofstream(script) << "frames 100000000 5\n";
+    // Five-second frames: the periodic save runs on every frame. With bees the money grows
+    // every frame, so each save is a new one (the disk's own save is not written again).
+    std::ofstream(script) << "set GameData.producedBees 100\nframes 100000000 5\n";
 
     std::mt19937 rng(20261222);
     // Once a run is saving, it saves every frame: a kill a few milliseconds later lands in the
