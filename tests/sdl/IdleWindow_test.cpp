@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/World.h"
 #include "engine/sdl/SdlApp.h"
 
 namespace {
@@ -63,4 +64,48 @@ TEST(IdleWindow, SleepsUntilTheNextDueTimeAndWakesForInput) {
         if (dt > 0.2f) ++fullWaits;
     }
     EXPECT_GE(fullWaits, 2u);
+}
+
+namespace {
+
+// A world sprite moved as decorative motion is: asks for a frame every kWorldMotionInterval.
+struct Drifter : Component {
+    std::vector<float> dts;
+    void Update(float dt) override {
+        dts.push_back(dt);
+        gameObject().transform.localPosition.x += 40 * dt;
+    }
+    float IdleFor() const override { return scene().WorldMotionIdle(); }
+};
+
+}  // namespace
+
+TEST(IdleWindow, DecorativeMotionRunsAtItsOwnPaceAndIsPresentedInPart) {
+    Scene scene;
+    scene.CreateObject("Main Camera").AddComponent<Camera>();
+    GameObject& mover = scene.CreateObject("Mover");
+    auto& sr = mover.AddComponent<SpriteRenderer>();
+    sr.sprite = "absent";  // the placeholder is enough to draw
+    sr.size = {60, 60};
+    Drifter& d = mover.AddComponent<Drifter>();
+    scene.Begin();
+    sdl::WindowStats stats;
+    sdl::WindowOptions options;
+    options.sound = false;
+    options.stats = &stats;
+    std::thread driver([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+        sdl::PostQuit();
+    });
+    EXPECT_EQ(sdl::RunWindow(scene, options), 0);
+    driver.join();
+
+    // 1.2 s at 30 frames a second is 36; every frame would be 72.
+    EXPECT_GE(d.dts.size(), 20u);
+    EXPECT_LE(d.dts.size(), 48u);
+    for (size_t i = 1; i < d.dts.size(); ++i) EXPECT_GE(d.dts[i], Scene::kWorldMotionInterval - 0.002f) << i;
+    // The sprite moves each frame: presented, and in part (the dummy driver's window renderer
+    // is the software one).
+    EXPECT_GE(stats.framesPresented.load() + 2, d.dts.size());
+    EXPECT_GE(stats.framesPresentedInPart.load() + 3, stats.framesPresented.load());
 }

@@ -21,6 +21,11 @@ bool Empty(const Rect& r) { return !(r.w > 0) || !(r.h > 0); }
 
 bool Overlaps(const Rect& a, const Rect& b) { return !Empty(Intersect(a, b)); }
 
+// A component's address, and which of its commands: a line chart draws one per series.
+uint64_t Key(const void* component, size_t part = 0) {
+    return (static_cast<uint64_t>(reinterpret_cast<uintptr_t>(component)) << 8) ^ part;
+}
+
 Color WithAlpha(Color c, float alpha) {
     c.a *= alpha;
     return c;
@@ -158,6 +163,7 @@ void DrawList::AddWorld(Part& out, const Letterbox& box, const Rect& clip) {
         if (!Overlaps(bounds, clip)) continue;
         DrawCmd& cmd = out.Next();
         cmd.kind = DrawCmd::Kind::Sprite;
+        cmd.key = Key(&sr);
         cmd.dest = dest;
         cmd.clip = clip;
         cmd.color = sr.color;
@@ -179,6 +185,7 @@ void DrawList::AddCanvas(Part& out, const GameObject& o, const Letterbox& box, f
             !(img->filled && !(img->fillAmount > 0))) {
             DrawCmd& cmd = out.Next();
             cmd.kind = img->sprite.empty() ? DrawCmd::Kind::Box : DrawCmd::Kind::Sprite;
+            cmd.key = Key(img);
             cmd.dest = dest;
             cmd.clip = clip;
             cmd.color = WithAlpha(img->color, alpha);
@@ -192,10 +199,12 @@ void DrawList::AddCanvas(Part& out, const GameObject& o, const Letterbox& box, f
         }
         if (auto* chart = o.GetComponent<LineChart>(); visible && chart && chart->enabled()) {
             const float scale = box.scale * rt->ToCanvas().scale.y;
-            for (const LineChart::Series& line : chart->series) {
+            for (size_t i = 0; i < chart->series.size(); ++i) {
+                const LineChart::Series& line = chart->series[i];
                 if (line.values.size() < 2 || !(line.color.a * alpha > 0)) continue;
                 DrawCmd& cmd = out.Next();
                 cmd.kind = DrawCmd::Kind::Line;
+                cmd.key = Key(chart, i + 1);
                 cmd.dest = dest;
                 cmd.clip = clip;
                 cmd.color = WithAlpha(line.color, alpha);
@@ -212,6 +221,7 @@ void DrawList::AddCanvas(Part& out, const GameObject& o, const Letterbox& box, f
             if (ls.x > 0 && ls.y > 0 && (Empty(dest) || Overlaps(dest, clip))) {
                 DrawCmd& cmd = out.Next();
                 cmd.kind = DrawCmd::Kind::Label;
+                cmd.key = Key(txt);
                 cmd.dest = dest;
                 cmd.clip = clip;
                 cmd.color = WithAlpha(txt->color, alpha);

@@ -25,6 +25,7 @@ struct DrawCmd {
     Rect clip{};      // pixels; nothing outside is drawn
     Color color{};    // opacity of every group above already multiplied in
     std::string name; // sprite name or label text
+    uint64_t key = 0;  // the component (and part of it) that drew it: the same thing next frame
     // Box
     float radius = 0;  // pixels
     // Box and sprite

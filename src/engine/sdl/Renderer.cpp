@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <map>
 #include <set>
@@ -18,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "engine/sdl/AgingCache.h"
+#include "engine/sdl/Damage.h"
 #include "engine/sdl/DrawList.h"
 #include "engine/sdl/SpriteCache.h"
 
@@ -89,6 +91,21 @@ SDL_Rect Snap(const Rect& r) {
     return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
 }
 
+PixelRect Pixels(const SDL_Rect& r) { return {r.x, r.y, r.w, r.h}; }
+SDL_Rect Sdl(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
+
+// Every pixel a drawing inside `r` may touch: SDL truncates where it rounds elsewhere, and
+// filtering reaches a pixel further.
+PixelRect Reach(const Rect& r, float margin) {
+    if (!(r.w >= 0) || !(r.h >= 0) || !std::isfinite(r.x + r.y + r.w + r.h)) return {};
+    const float lim = 1e8f;
+    const int x0 = static_cast<int>(std::floor(std::clamp(r.x - margin, -lim, lim)));
+    const int y0 = static_cast<int>(std::floor(std::clamp(r.y - margin, -lim, lim)));
+    const int x1 = static_cast<int>(std::ceil(std::clamp(r.x + r.w + margin, -lim, lim)));
+    const int y1 = static_cast<int>(std::ceil(std::clamp(r.y + r.h + margin, -lim, lim)));
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
 // Sprites are rasterised at the size they are drawn. A GPU scales for free, so there the size
 // is rounded up to one of eight steps per octave and a scale animation reuses a handful of
 // rasterisations; the software renderer scales slowly, so it gets the exact size and copies
@@ -134,6 +151,18 @@ struct Renderer::Impl {
     static constexpr double kRasterBudget = 0.008;
     static constexpr int kQuickArea = 384 * 384;
     std::map<int, Texture> placeholders;  // by squares across
+    // Partial redraw (the software renderer into a target that keeps its pixels): what the
+    // last frame drew, where this one differs, and what of it to present.
+    bool partialRedraw = false;
+    std::vector<DamageItem> items[2];  // [itemsCurrent] the last frame drawn
+    int itemsCurrent = 0;
+    bool haveItems = false;
+    int lastW = -1, lastH = -1;
+    Damage damage;
+    bool clipToDamage = false;
+    SDL_Rect damageClip{};
+    bool lastDrawFull = true;
+    std::vector<SDL_Rect> presentRects;
     // Rasterised sprites from earlier starts (windows only).
     std::unique_ptr<SpriteCache> disk;
     std::vector<uint32_t> diskPixels;
@@ -207,7 +236,8 @@ struct Renderer::Impl {
     }
 
     void SetClip(const Rect& r) {
-        const SDL_Rect c = Snap(r);
+        SDL_Rect c = Snap(r);
+        if (clipToDamage) c = Sdl(Intersect(Pixels(c), Pixels(damageClip)));
         if (c.x == lastClip.x && c.y == lastClip.y && c.w == lastClip.w && c.h == lastClip.h) return;
         lastClip = c;
         SDL_RenderSetClipRect(renderer, &c);
@@ -248,17 +278,22 @@ struct Renderer::Impl {
         return &labels.Insert(LabelKey{c.name, c.fontPx, c.wrapPx, c.bold, c.align}, std::move(tex), now);
     }
 
-    void DrawLabel(const DrawCmd& c, double now) {
-        const Texture* t = Label(c, now);
-        if (!t || !t->get()) return;
-        const float w = t->w * c.labelScale.x, h = t->h * c.labelScale.y;
+    static SDL_FRect LabelRect(const DrawCmd& c, const Texture& t) {
+        const float w = t.w * c.labelScale.x, h = t.h * c.labelScale.y;
         float x = c.dest.x + (c.dest.w - w) / 2;
         if (c.align == TextAlign::Left) x = c.dest.x;
         if (c.align == TextAlign::Right) x = c.dest.x + c.dest.w - w;
         const float y = c.dest.y + (c.dest.h - h) / 2;
         // Whole pixels at rest keep the glyphs sharp.
         SDL_FRect dst{std::round(x), std::round(y), w, h};
-        if (c.labelScale.x == 1 && c.labelScale.y == 1) dst.w = static_cast<float>(t->w), dst.h = static_cast<float>(t->h);
+        if (c.labelScale.x == 1 && c.labelScale.y == 1) dst.w = static_cast<float>(t.w), dst.h = static_cast<float>(t.h);
+        return dst;
+    }
+
+    void DrawLabel(const DrawCmd& c, double now) {
+        const Texture* t = Label(c, now);
+        if (!t || !t->get()) return;
+        const SDL_FRect dst = LabelRect(c, *t);
         SDL_SetTextureColorMod(t->get(), Byte(c.color.r), Byte(c.color.g), Byte(c.color.b));
         SDL_SetTextureAlphaMod(t->get(), Byte(c.color.a));
         SDL_RenderCopyF(renderer, t->get(), nullptr, &dst);
@@ -629,6 +664,65 @@ struct Renderer::Impl {
         return t && t->get() && t->opaque;
     }
 
+    void DrawCommand(const DrawCmd& c, double now) {
+        SetClip(c.clip);
+        switch (c.kind) {
+            case DrawCmd::Kind::Box: DrawBox(c, now); break;
+            case DrawCmd::Kind::Sprite: DrawSprite(c, now); break;
+            case DrawCmd::Kind::Label: DrawLabel(c, now); break;
+            case DrawCmd::Kind::Line: DrawLine(c); break;
+        }
+    }
+
+    // Whether the software renderer draws this sprite pixel for pixel, so that any part of it
+    // drawn alone matches the whole: its picture is exactly its size (rasterised so), at a
+    // place that truncates like it floors (whole, or not left of or above the screen), not turned,
+    // mirrored, fitted or a placeholder.
+    bool DrawnPixelForPixel(const DrawCmd& c) const {
+        if (!software || c.angle != 0 || c.flipX || c.preserveAspect || missing.count(c.name)) return false;
+        if (c.filled && c.fillMethod == FillMethod::Radial360) return false;
+        auto truncates = [](float v) { return v >= 0 || v == std::floor(v); };
+        if (!truncates(c.dest.x) || !truncates(c.dest.y)) return false;
+        return static_cast<float>(RasterSize(c.dest.w, true, maxTexture)) == c.dest.w &&
+               static_cast<float>(RasterSize(c.dest.h, true, maxTexture)) == c.dest.h;
+    }
+
+    DamageItem ItemFor(const DrawCmd& c, double now) {
+        DamageItem item;
+        item.key = c.key;
+        item.content = HashCommand(c);
+        PixelRect reach;
+        switch (c.kind) {
+            case DrawCmd::Kind::Box:
+                reach = Reach(c.dest, 1);
+                item.whole = c.filled && c.fillMethod == FillMethod::Radial360;
+                break;
+            case DrawCmd::Kind::Sprite:
+                if (c.angle != 0) {
+                    const float r = std::sqrt(c.dest.w * c.dest.w + c.dest.h * c.dest.h) / 2;
+                    const Vec2 m = c.dest.Center();
+                    reach = Reach({m.x - r, m.y - r, 2 * r, 2 * r}, 2);
+                } else {
+                    reach = Reach(c.dest, 1);
+                }
+                item.whole = !DrawnPixelForPixel(c);
+                break;
+            case DrawCmd::Kind::Label:
+                if (const Texture* t = Label(c, now); t && t->get()) {
+                    const SDL_FRect d = LabelRect(c, *t);
+                    reach = Reach({d.x, d.y, d.w, d.h}, 1);
+                }
+                item.whole = c.labelScale.x != 1 || c.labelScale.y != 1;
+                break;
+            case DrawCmd::Kind::Line:
+                reach = Reach(c.dest, c.radius + 2);
+                item.whole = true;
+                break;
+        }
+        item.bounds = Intersect(reach, Pixels(Snap(c.clip)));
+        return item;
+    }
+
     bool Draw(Scene& scene, double now, bool skipIfUnchanged) {
         UiLayout::Apply(scene);
         int w = 0, h = 0;
@@ -639,34 +733,77 @@ struct Renderer::Impl {
             ++stats.framesUnchanged;
             return false;
         }
+        // What was on screen before is known only after a frame drawn at this size.
+        const bool whole = invalid || !partialRedraw || !haveItems || w != lastW || h != lastH;
         invalid = false;
         rasterSeconds = 0;
         incomplete = false;
+        lastW = w;
+        lastH = h;
+
+        std::vector<DamageItem>& drawn = items[1 - itemsCurrent];
+        drawn.clear();
+        if (partialRedraw) {
+            for (const DrawCmd& c : list) drawn.push_back(ItemFor(c, now));
+        }
+        bool full = whole;
+        if (!full) {
+            damage.Clear();
+            damage.Compare(items[itemsCurrent], drawn);
+            damage.HoldWhole(drawn);
+            // Most of the screen changed: one pass over it is cheaper than many clipped ones.
+            full = damage.area() * 2 > static_cast<int64_t>(w) * h;
+        }
+        itemsCurrent = 1 - itemsCurrent;
+        haveItems = partialRedraw;
+        lastDrawFull = full;
+        presentRects.clear();
 
         SDL_RenderSetClipRect(renderer, nullptr);
         lastClip = {-1, -1, -1, -1};
         // The canvas area shows a dark ground where nothing is drawn; the bars stay black.
         const SDL_Rect area = Snap(box.Area());
         const bool bars = area.x > 0 || area.y > 0 || area.w < w || area.h < h;
-        if (bars || !CoveredByFirst(area, now)) {
-            SDL_SetRenderDrawColor(renderer, bars ? 0 : 30, bars ? 0 : 34, bars ? 0 : 40, 255);
-            SDL_RenderClear(renderer);
-        }
-        if (bars) {
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-            SDL_SetRenderDrawColor(renderer, 30, 34, 40, 255);
-            SDL_RenderFillRect(renderer, &area);
-            SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        }
-
-        for (const DrawCmd& c : list) {
-            SetClip(c.clip);
-            switch (c.kind) {
-                case DrawCmd::Kind::Box: DrawBox(c, now); break;
-                case DrawCmd::Kind::Sprite: DrawSprite(c, now); break;
-                case DrawCmd::Kind::Label: DrawLabel(c, now); break;
-                case DrawCmd::Kind::Line: DrawLine(c); break;
+        if (full) {
+            if (bars || !CoveredByFirst(area, now)) {
+                SDL_SetRenderDrawColor(renderer, bars ? 0 : 30, bars ? 0 : 34, bars ? 0 : 40, 255);
+                SDL_RenderClear(renderer);
             }
+            if (bars) {
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(renderer, 30, 34, 40, 255);
+                SDL_RenderFillRect(renderer, &area);
+                SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+            }
+            for (const DrawCmd& c : list) DrawCommand(c, now);
+            presentRects.push_back({0, 0, w, h});
+            stats.pixelsDrawn = static_cast<uint64_t>(w) * static_cast<uint64_t>(h);
+        } else {
+            // Each region as the whole frame would draw it: the ground (every region lies
+            // inside the canvas area), then every command that reaches into it, clipped to it.
+            const bool ground = CoveredByFirst(area, now);
+            stats.pixelsDrawn = 0;
+            for (const PixelRect& r : damage.rects()) {
+                const PixelRect region = Intersect(r, PixelRect{0, 0, w, h});
+                if (region.empty()) continue;
+                damageClip = Sdl(region);
+                clipToDamage = true;
+                if (!ground) {
+                    SDL_RenderSetClipRect(renderer, &damageClip);
+                    lastClip = damageClip;
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+                    SDL_SetRenderDrawColor(renderer, 30, 34, 40, 255);
+                    SDL_RenderFillRect(renderer, &damageClip);
+                    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+                }
+                for (size_t i = 0; i < list.size(); ++i) {
+                    if (Overlaps(drawn[i].bounds, region)) DrawCommand(list[i], now);
+                }
+                clipToDamage = false;
+                presentRects.push_back(damageClip);
+                stats.pixelsDrawn += static_cast<uint64_t>(region.area());
+            }
+            ++stats.framesPartial;
         }
         SDL_RenderSetClipRect(renderer, nullptr);
         lastClip = {-1, -1, -1, -1};
@@ -726,6 +863,7 @@ std::unique_ptr<Renderer> Renderer::ForWindow(SDL_Renderer* renderer, const std:
     Clipboard::getText = &GetClipboard;
     auto impl = std::make_unique<Impl>(renderer, nullptr, contentDir);
     impl->progressive = true;
+    impl->partialRedraw = impl->software;
     if (!spriteCacheDir.empty()) {
         const SDL_version* v = IMG_Linked_Version();
         impl->disk = std::make_unique<SpriteCache>(spriteCacheDir, v->major * 10000u + v->minor * 100u + v->patch);
@@ -747,6 +885,29 @@ bool Renderer::Draw(Scene& scene, double now, bool skipIfUnchanged) {
 }
 
 void Renderer::Invalidate() { impl_->invalid = true; }
+
+void Renderer::SetPartialRedraw(bool on) {
+    impl_->partialRedraw = on && impl_->software;
+    impl_->invalid = true;
+}
+
+bool Renderer::drewInPart() const { return !impl_->lastDrawFull; }
+
+void Renderer::Present() {
+    Impl& i = *impl_;
+    SDL_Window* window = SDL_RenderGetWindow(i.renderer);
+    if (!window || i.lastDrawFull || !i.partialRedraw) {
+        SDL_RenderPresent(i.renderer);
+        return;
+    }
+    // The software renderer draws into the window's surface; only what was redrawn goes out.
+    SDL_RenderFlush(i.renderer);
+    if (!i.presentRects.empty() &&
+        SDL_UpdateWindowSurfaceRects(window, i.presentRects.data(), static_cast<int>(i.presentRects.size())) != 0) {
+        Log::Warnf("cannot show the redrawn regions: {}; showing the whole frame", SDL_GetError());
+        SDL_RenderPresent(i.renderer);
+    }
+}
 
 bool Renderer::SavePng(const std::string& path, std::string* error) const {
     if (!impl_->surface) {
@@ -774,6 +935,16 @@ Color Renderer::PixelAt(int x, int y) const {
     Uint8 r, g, b, a;
     SDL_GetRGBA(p, s->format, &r, &g, &b, &a);
     return Color::Rgba8(r, g, b, a);
+}
+
+bool Renderer::ReadPixels(std::vector<uint32_t>& out) const {
+    SDL_Surface* s = impl_->surface;
+    if (!s || s->format->BytesPerPixel != 4) return false;
+    out.resize(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+    for (int y = 0; y < s->h; ++y)
+        std::memcpy(out.data() + static_cast<size_t>(y) * s->w, static_cast<const Uint8*>(s->pixels) + y * s->pitch,
+                    static_cast<size_t>(s->w) * 4);
+    return true;
 }
 
 const RenderStats& Renderer::stats() const { return impl_->stats; }

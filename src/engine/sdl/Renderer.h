@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Math.h"
 #include "engine/Scene.h"
@@ -16,6 +17,8 @@ namespace engine::sdl {
 struct RenderStats {
     uint64_t framesDrawn = 0;
     uint64_t framesUnchanged = 0;    // skipped because they matched the previous frame
+    uint64_t framesPartial = 0;      // drawn only where they differ from the frame before
+    uint64_t pixelsDrawn = 0;        // by the last frame drawn (the whole output when full)
     uint64_t labelsRendered = 0;     // text rasterised by SDL_ttf
     uint64_t spritesRasterised = 0;  // SVGs rasterised by SDL_image
     uint64_t spritesLoaded = 0;      // taken from the disk cache instead
@@ -47,11 +50,24 @@ public:
     // discs are also held to `kMaxFonts` and `kMaxCorners`, least recently used first; what the
     // frame just drew with always stays.
     bool Draw(Scene& scene, double now, bool skipIfUnchanged = false);
-    // Makes the next Draw draw even if nothing changed (the window was exposed or resized).
+    // Makes the next Draw draw even if nothing changed (the window was exposed or resized), and
+    // draw everything.
     void Invalidate();
+    // With the software renderer, draw only the regions where a frame differs from the one
+    // drawn before (the target must keep its pixels between frames, as a window's surface and
+    // an offscreen one do); a full frame after Invalidate, a new size, or when most of it
+    // changed. On by default for a window's software renderer; the GPU draws whole frames.
+    void SetPartialRedraw(bool on);
+    // Shows the frame just drawn in the renderer's window: only its redrawn regions when it was
+    // drawn in part, else SDL_RenderPresent.
+    void Present();
+    // Whether the last frame drawn was drawn only where it changed.
+    bool drewInPart() const;
     // Offscreen renderers only.
     bool SavePng(const std::string& path, std::string* error) const;
     Color PixelAt(int x, int y) const;  // black outside the surface
+    // Every pixel, rows packed; false without a surface.
+    bool ReadPixels(std::vector<uint32_t>& out) const;
 
     const RenderStats& stats() const;
     Impl& impl() { return *impl_; }

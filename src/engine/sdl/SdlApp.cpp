@@ -180,9 +180,10 @@ public:
             if (o_.stats) ++o_.stats->framesSimulated;
             // Nothing changed on screen: no present either, so a still frame costs no GPU work.
             if (renderer_->Draw(scene_, now, true)) {
-                SDL_RenderPresent(sdlRenderer_);
+                renderer_->Present();
                 ++presented_;
                 if (o_.stats) ++o_.stats->framesPresented;
+                if (o_.stats && renderer_->drewInPart()) ++o_.stats->framesPresentedInPart;
                 if (o_.afterPresent) o_.afterPresent(presented_);
                 if (o_.exitAfterFrames > 0 && presented_ >= static_cast<uint64_t>(o_.exitAfterFrames)) quit_ = true;
             }
@@ -408,13 +409,20 @@ bool Screenshot(Scene& scene, const std::string& pngPath, std::string* error) {
     // building it again would rasterise every picture again.
     static Renderer* r = nullptr;
     static std::string rDir;
+    // BEEFARM_PARTIAL_SCREENSHOTS=1: each shot redraws only what changed since the one before,
+    // as the software window does, to show that this leaves the pixels a whole redraw makes.
+    static const bool partial = [] {
+        const char* v = std::getenv("BEEFARM_PARTIAL_SCREENSHOTS");
+        return v && std::string_view(v) == "1";
+    }();
     if (!r || rDir != g_contentDir) {
         delete r;
         r = Renderer::Offscreen(static_cast<int>(kCanvasWidth), static_cast<int>(kCanvasHeight), g_contentDir, error).release();
         rDir = g_contentDir;
         if (!r) return false;
+        if (partial) r->SetPartialRedraw(true);
     }
-    r->Invalidate();
+    if (!partial) r->Invalidate();
     r->Draw(scene, Seconds());
     return r->SavePng(pngPath, error);
 }

@@ -15,6 +15,7 @@ namespace engine::sdl {
 struct WindowStats {
     std::atomic<uint64_t> framesSimulated{0};
     std::atomic<uint64_t> framesPresented{0};
+    std::atomic<uint64_t> framesPresentedInPart{0};  // only the regions that changed (software)
     std::atomic<uint64_t> idleSleeps{0};  // waits longer than a frame because the scene could wait
     std::atomic<bool> focused{false};
 };
