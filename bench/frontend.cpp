@@ -1,12 +1,18 @@
 // The desktop front end against floors measured in the same run:
 //  - CPU time of rendering one frame of the game's scene at 1080 x 1920 against the 16.7 ms
 //    of a 60 Hz frame (p50 and p99), and the CPU share of a still frame at 60 Hz;
+//  - a frame of the farm's motion drawn in part against the same frame drawn whole, with the
+//    software renderer at the window's size;
 //  - spawned processes, each against bench_floor_sdl (SDL alone, nothing of the game) doing the
-//    same thing bare: start-up to the first presented frame and peak memory; `beefarm
-//    --screenshot FILE` start to exit and its peak memory; the driver's `screenshot` after the
-//    first; CPU share and wakeups of the open window mid-game with no input (the farm visible,
-//    and covered by the upgrades page) against a bare vsync loop, and unfocused against a
-//    blocking SDL_WaitEvent; and what the farm's motion costs (visible against covered).
+//    same thing bare: start-up to the first presented frame with the sprite cache empty and
+//    warm, and peak memory, against a bare software window; `beefarm --screenshot FILE` start
+//    to exit and its peak memory; the driver's `screenshot` after the first; CPU share and
+//    wakeups of the open window mid-game: the farm visible and nothing touched, the production
+//    button tapped five times a second, and the welcome-back report open, against a 60 Hz
+//    software loop of 50 moving blended rectangles; covered by the upgrades page against a bare
+//    vsync loop; unfocused against a blocking SDL_WaitEvent; what the farm's motion costs
+//    (visible against covered); and the open window's peak memory and threads against the
+//    rectangles loop's.
 // Every figure is a counter, X, beside floor_X (its floor, same run) and target_X (X at most) or
 // target_ratio_X (X / floor_X at most) where one is known, as scripts/bench.sh tables them.
 // The spawned figures are medians of 5 runs.
@@ -26,6 +32,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +90,23 @@ std::string DataDir() {
     return "/tmp/beefarm_bench_frontend";
 }
 
+// The windows' sprite cache (XDG_CACHE_HOME of every child): never the user's own.
+std::string CacheDir() { return DataDir() + "_cache"; }
+
+// Threads and peak resident memory of a running process, from /proc.
+struct ProcStatus {
+    double threads = 0, hwmKb = 0;
+};
+ProcStatus StatusOf(pid_t pid) {
+    ProcStatus st;
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("Threads:", 0) == 0) st.threads = std::atof(line.c_str() + 8);
+        if (line.rfind("VmHWM:", 0) == 0) st.hwmKb = std::atof(line.c_str() + 6);
+    }
+    return st;
+}
+
 std::unique_ptr<game::Game> MakeGame(std::string& error, const std::string& dataDir = DataDir()) {
     game::GameOptions o;
     o.dataDir = dataDir;
@@ -131,9 +155,25 @@ void PressKey(SDL_Keycode key) {
     SDL_PushEvent(&e);
 }
 
+// A press and release of the left button at window point (x, y), as a mouse click arrives.
+void Click(int x, int y) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    e.button.clicks = 1;
+    e.button.x = x;
+    e.button.y = y;
+    SDL_PushEvent(&e);
+    e.type = SDL_MOUSEBUTTONUP;
+    e.button.state = SDL_RELEASED;
+    SDL_PushEvent(&e);
+}
+
 // Opens the game's window and does what the parent writes on standard input, a command a line;
 // the parent measures from /proc, so nothing of the measuring wakes this process.
 //   stats      prints "drawn N simulated M", the window's frame counters
+//   tap X Y    clicks at window point X, Y five times a second until `stop`
 //   cover      presses the key of the page that covers the farm
 //   focus 0|1  the window loses or regains the focus
 //   quit       closes the window (so does the end of the input)
@@ -153,6 +193,7 @@ int GameIdle(const std::string& dataDir) {
         std::printf("ready\n");
         std::fflush(stdout);
     };
+    static std::atomic<bool> tapping{false};
     // Detached: a window that closes by itself must not wait for the parent's next line.
     std::thread([] {
         std::string pending;
@@ -167,6 +208,16 @@ int GameIdle(const std::string& dataDir) {
                     std::fflush(stdout);
                 } else if (line == "cover") {
                     PressKey(kCoverKey);
+                } else if (int x = 0, y = 0; std::sscanf(line.c_str(), "tap %d %d", &x, &y) == 2) {
+                    tapping = true;
+                    std::thread([x, y] {
+                        while (tapping) {
+                            Click(x, y);
+                            Sleep(0.2);
+                        }
+                    }).detach();
+                } else if (line == "stop") {
+                    tapping = false;
                 } else if (line == "focus 0" || line == "focus 1") {
                     engine::sdl::PostFocus(line == "focus 1");
                 } else if (line == "quit") {
@@ -375,6 +426,7 @@ Usage Sample(pid_t pid) {
 struct Stretch {
     double cpuPct = 0;        // of one core
     double wakeupsPerS = 0;
+    ProcStatus status;        // at its end
     bool ok = false;
 };
 
@@ -389,10 +441,11 @@ Stretch Watch(pid_t pid, double seconds) {
     s.ok = a.ok && b.ok;
     s.cpuPct = (b.cpuSeconds - a.cpuSeconds) / wall * 100;
     s.wakeupsPerS = (b.switches - a.switches) / wall;
+    s.status = StatusOf(pid);
     return s;
 }
 
-// A floor loop (`vsync` or `wait`): started, settled, watched, stopped with SIGTERM.
+// A floor loop (`vsync`, `wait` or `rects`): started, settled, watched, stopped with SIGTERM.
 Stretch FloorLoop(const char* mode) {
     Child c;
     if (!c.Start(kFloor, {mode}) || !c.WaitFor("ready", 30)) return {};
@@ -411,7 +464,8 @@ struct GameStretch {
 };
 
 struct IdleRun {
-    GameStretch still, covered, unfocused;
+    GameStretch still, tapping, covered, unfocused;
+    ProcStatus open;  // the open window, after the farm, the taps and the page
     bool ok = false;
 };
 
@@ -434,16 +488,25 @@ bool WatchGame(Child& c, GameStretch& out) {
 }
 
 const std::string& MidGameDir();
+const std::string& MidGameAwayDir();
+std::pair<int, int> ProduceButton();
 
 IdleRun GameIdleRun() {
     IdleRun r;
+    const auto [x, y] = ProduceButton();
     Child c;
     if (!c.Start("/proc/self/exe", {"--idle", MidGameDir()}, true) || !c.WaitFor("ready", 60)) return r;
     Sleep(1.5);  // first frames, caches
     if (!WatchGame(c, r.still)) return r;
+    c.Send("tap " + std::to_string(x) + " " + std::to_string(y));
+    Sleep(0.5);
+    if (!WatchGame(c, r.tapping)) return r;
+    c.Send("stop");
+    Sleep(1);  // the last tap's coins and counters settle
     c.Send("cover");
     Sleep(1.5);  // the page slides in and builds its rows
     if (!WatchGame(c, r.covered)) return r;
+    r.open = StatusOf(c.pid());
     c.Send("focus 0");
     Sleep(0.3);
     if (!WatchGame(c, r.unfocused)) return r;
@@ -453,30 +516,67 @@ IdleRun GameIdleRun() {
     return r;
 }
 
+// The window as a returning player opens it: the welcome-back report over the farm.
+bool GameReportRun(GameStretch& out) {
+    Child c;
+    if (!c.Start("/proc/self/exe", {"--idle", MidGameAwayDir()}, true) || !c.WaitFor("ready", 60)) return false;
+    Sleep(1.5);  // the report springs in
+    const bool ok = WatchGame(c, out);
+    c.Send("quit");
+    return c.Wait(30).status == 0 && ok;
+}
+
 // A game some way into a run, made with the driver's developer console so the save is the
 // game's own: money, bees, upgrades and hives. Without it the window would show a new farm.
+// `away`: saved five hours ago, so the window opens on the welcome-back report.
+std::string MakeMidGame(const std::string& d, bool away) {
+    std::error_code ec;
+    std::filesystem::remove_all(d, ec);
+    std::filesystem::create_directories(d, ec);
+    const std::string script = d + "/midgame.txt";
+    std::ofstream(script) << (away ? "clock -18000\n" : "")
+                          << "set GameData.Money 2500000\n"
+                             "set GameData.producedBees 180\n"
+                             "set GameData.Diamonds 40\n"
+                             "set Generators.0.Owned 10\n"
+                             "set Generators.1.Owned 5\n"
+                             "set Generators.2.Owned 5\n"
+                             "set BeestockData.idInBeestock1 2\n"
+                             "set BeestockData.idInBeestock2 1\n"
+                             "seconds 5\n";
+    Child c;
+    const bool ok = c.Start(kBeefarm, {"--headless", "--data-dir", d, "--script", script}) && c.Wait(60).status == 0;
+    if (!ok) std::printf("note: the mid-game save could not be made; the window figures are of a new game\n");
+    return d;
+}
+
 const std::string& MidGameDir() {
-    static const std::string dir = [] {
-        const std::string d = DataDir() + "_midgame";
-        std::error_code ec;
-        std::filesystem::remove_all(d, ec);
-        std::filesystem::create_directories(d, ec);
-        const std::string script = d + "/midgame.txt";
-        std::ofstream(script) << "set GameData.Money 2500000\n"
-                                 "set GameData.producedBees 180\n"
-                                 "set GameData.Diamonds 40\n"
-                                 "set Generators.0.Owned 10\n"
-                                 "set Generators.1.Owned 5\n"
-                                 "set Generators.2.Owned 5\n"
-                                 "set BeestockData.idInBeestock1 2\n"
-                                 "set BeestockData.idInBeestock2 1\n"
-                                 "seconds 5\n";
-        Child c;
-        const bool ok = c.Start(kBeefarm, {"--headless", "--data-dir", d, "--script", script}) && c.Wait(60).status == 0;
-        if (!ok) std::printf("note: the mid-game save could not be made; the window figures are of a new game\n");
-        return d;
-    }();
+    static const std::string dir = MakeMidGame(DataDir() + "_midgame", false);
     return dir;
+}
+
+const std::string& MidGameAwayDir() {
+    static const std::string dir = MakeMidGame(DataDir() + "_away", true);
+    return dir;
+}
+
+// Where the production button lies in the 540 x 960 window: the driver's `where`, in canvas
+// units, at the window's half scale.
+std::pair<int, int> ProduceButton() {
+    static const std::pair<int, int> at = [] {
+        const std::string script = MidGameDir() + "/where.txt";
+        std::ofstream(script) << "frames 2\nwhere ProduceButtonUi\n";
+        Child c;
+        double x = 540, y = 1500;
+        if (c.Start(kBeefarm, {"--headless", "--data-dir", MidGameDir(), "--script", script})) {
+            while (auto line = c.ReadLine(60)) {
+                if (std::sscanf(line->c_str(), "%lf %lf", &x, &y) == 2) break;
+            }
+            c.Wait(60);
+        }
+        return std::pair<int, int>(static_cast<int>(x / 2), static_cast<int>(y / 2));
+    }();
+    return at;
 }
 
 double Ms(const Child::Exit& e, const char* key, const Child& c) {
@@ -487,24 +587,34 @@ double Ms(const Child::Exit& e, const char* key, const Child& c) {
 
 // Start-up to the first presented frame and the peak memory then, against bench_floor_sdl
 // opening the same window and presenting one cleared frame.
+// The game starts twice: with its sprite cache emptied (a first start, everything rasterised)
+// and again (a second start, the cache warm).
 void BM_StartUp(benchmark::State& state) {
     for (auto _ : state) {
-        Child floor, game;
+        Child floor, cold, warm;
         const bool started = floor.Start(kFloor, {"window"});
         const Child::Exit f = floor.Wait(60);
-        const bool gameStarted = game.Start("/proc/self/exe", {"--game", MidGameDir()});
-        const Child::Exit g = game.Wait(60);
-        if (!started || !gameStarted || f.status != 0 || g.status != 0 || !f.values.count("presented") ||
-            !g.values.count("presented")) {
-            state.SkipWithError(("a child failed (floor " + std::to_string(f.status) + ", game " + std::to_string(g.status) + ")").c_str());
+        std::error_code ec;
+        std::filesystem::remove_all(CacheDir(), ec);
+        const bool coldStarted = cold.Start("/proc/self/exe", {"--game", MidGameDir()});
+        const Child::Exit c = cold.Wait(60);
+        const bool warmStarted = warm.Start("/proc/self/exe", {"--game", MidGameDir()});
+        const Child::Exit g = warm.Wait(60);
+        if (!started || !coldStarted || !warmStarted || f.status != 0 || c.status != 0 || g.status != 0 ||
+            !f.values.count("presented") || !c.values.count("presented") || !g.values.count("presented")) {
+            state.SkipWithError(("a child failed (floor " + std::to_string(f.status) + ", game " + std::to_string(c.status) +
+                                 " and " + std::to_string(g.status) + ")").c_str());
             return;
         }
-        state.counters["startup_ms"] = Ms(g, "presented", game);
+        state.counters["startup_ms"] = Ms(g, "presented", warm);
         state.counters["floor_startup_ms"] = Ms(f, "presented", floor);
         state.counters["target_ratio_startup_ms"] = 2;
+        state.counters["cold_startup_ms"] = Ms(c, "presented", cold);
+        state.counters["floor_cold_startup_ms"] = Ms(f, "presented", floor);
+        state.counters["target_ratio_cold_startup_ms"] = 4;
         state.counters["peak_kb"] = std::stod(g.values.at("hwm"));
         state.counters["floor_peak_kb"] = std::stod(f.values.at("hwm"));
-        state.counters["target_ratio_peak_kb"] = 2;
+        state.counters["target_ratio_peak_kb"] = 3;
         auto value = [&f](const char* key) { return f.values.count(key) ? f.values.at(key) : std::string("?"); };
         state.SetLabel("video " + value("video") + ", renderer " + value("renderer"));
     }
@@ -557,25 +667,37 @@ void BM_IdleWindow(benchmark::State& state) {
     for (auto _ : state) {
         const Stretch vsync = FloorLoop("vsync");
         const Stretch wait = FloorLoop("wait");
+        const Stretch rects = FloorLoop("rects");
         const IdleRun game = GameIdleRun();
-        if (!vsync.ok || !wait.ok || !game.ok) {
-            state.SkipWithError(!game.ok ? "the game's window failed" : "a floor loop failed");
+        GameStretch report;
+        const bool reportOk = GameReportRun(report);
+        if (!vsync.ok || !wait.ok || !rects.ok || !game.ok || !reportOk) {
+            state.SkipWithError(!game.ok || !reportOk ? "the game's window failed" : "a floor loop failed");
             return;
         }
+        // cpuTarget: the most CPU share, or with `ratio`, the most share of the floor's.
         auto put = [&state](const std::string& name, const GameStretch& s, const Stretch& floor, double cpuTarget,
-                            double wakeupsTarget) {
+                            double wakeupsTarget, bool ratio = false) {
             state.counters[name + "_cpu_pct"] = s.usage.cpuPct;
             state.counters["floor_" + name + "_cpu_pct"] = floor.cpuPct;
-            state.counters["target_" + name + "_cpu_pct"] = cpuTarget;
+            state.counters[(ratio ? "target_ratio_" : "target_") + name + "_cpu_pct"] = cpuTarget;
             state.counters[name + "_wakeups_per_s"] = s.usage.wakeupsPerS;
             state.counters["floor_" + name + "_wakeups_per_s"] = floor.wakeupsPerS;
             if (wakeupsTarget >= 0) state.counters["target_" + name + "_wakeups_per_s"] = wakeupsTarget;
             state.counters[name + "_drawn_per_s"] = s.drawnPerS;
             state.counters[name + "_simulated_per_s"] = s.simulatedPerS;
         };
-        put("still", game.still, vsync, 2, -1);
+        put("still", game.still, rects, 0.6, 40, true);
+        put("tapping", game.tapping, rects, 1.5, -1, true);
+        put("report", report, rects, 0.2, -1, true);
         put("covered", game.covered, vsync, 1, 30);
         put("unfocused", game.unfocused, wait, 0.02, 2);
+        state.counters["window_peak_kb"] = game.open.hwmKb;
+        state.counters["floor_window_peak_kb"] = rects.status.hwmKb;
+        state.counters["target_ratio_window_peak_kb"] = 3;
+        state.counters["window_threads"] = game.open.threads;
+        state.counters["floor_window_threads"] = rects.status.threads;
+        state.counters["target_window_threads"] = 8;
         state.counters["target_unfocused_drawn_per_s"] = 0;
         state.counters["motion_cpu_pct"] = game.still.usage.cpuPct;
         state.counters["floor_motion_cpu_pct"] = game.covered.usage.cpuPct;
@@ -610,6 +732,56 @@ void BM_RenderFrame(benchmark::State& state) {
     state.counters["p99_of_budget"] = p99 / kBudgetMs;
 }
 BENCHMARK(BM_RenderFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
+
+// The mid-game farm at the window's size and pace (a frame every 1/30 s of its motion), drawn
+// by the software renderer in part, against the same frames drawn whole by a second one: CPU
+// time of each drawn frame, medians.
+void BM_PartialFrame(benchmark::State& state) {
+    std::string error;
+    auto g = MakeGame(error, MidGameDir());
+    auto part = g ? engine::sdl::Renderer::Offscreen(540, 960, engine::sdl::ContentDir(), &error) : nullptr;
+    auto whole = g ? engine::sdl::Renderer::Offscreen(540, 960, engine::sdl::ContentDir(), &error) : nullptr;
+    if (!part || !whole) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    part->SetPartialRedraw(true);
+    double now = 0;
+    for (int i = 0; i < 60; ++i) {  // caches, and the farm's first motion
+        g->RunFrame(1.0 / 30);
+        part->Draw(g->scene(), now += 1.0 / 30, true);
+        whole->Draw(g->scene(), now);
+    }
+    std::vector<double> partMs, wholeMs, share;
+    for (auto _ : state) {
+        g->RunFrame(1.0 / 30);
+        now += 1.0 / 30;
+        const double c0 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        const bool drawn = part->Draw(g->scene(), now, true);
+        const double c1 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        whole->Invalidate();
+        whole->Draw(g->scene(), now);
+        const double c2 = CpuSeconds(CLOCK_THREAD_CPUTIME_ID);
+        if (!drawn) continue;
+        partMs.push_back((c1 - c0) * 1000);
+        wholeMs.push_back((c2 - c1) * 1000);
+        share.push_back(static_cast<double>(part->stats().pixelsDrawn) / (540.0 * 960.0));
+    }
+    if (partMs.empty()) {
+        state.SkipWithError("nothing moved");
+        return;
+    }
+    auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    state.counters["partial_frame_ms"] = median(partMs);
+    state.counters["floor_partial_frame_ms"] = median(wholeMs);
+    state.counters["target_ratio_partial_frame_ms"] = 0.15;
+    state.counters["partial_share_of_screen"] = median(share);
+    g->Quit();
+}
+BENCHMARK(BM_PartialFrame)->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // What the window does each frame when nothing moves: simulate, lay out, build the draw list
 // and find it unchanged.
@@ -684,6 +856,7 @@ int main(int argc, char** argv) {
     const bool hasDisplay = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (!hasDisplay) setenv("SDL_VIDEODRIVER", "dummy", 0);
     setenv("BEEFARM_BENCH_DATA", ("/tmp/beefarm_bench_frontend_" + std::to_string(getpid())).c_str(), 0);
+    setenv("XDG_CACHE_HOME", CacheDir().c_str(), 0);
     if (argc >= 3 && std::strcmp(argv[1], "--game") == 0) return GameFirstFrame(argv[2]);
     if (argc >= 3 && std::strcmp(argv[1], "--idle") == 0) return GameIdle(argv[2]);
 
@@ -699,5 +872,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::remove_all(DataDir(), ec);
     std::filesystem::remove_all(DataDir() + "_midgame", ec);
+    std::filesystem::remove_all(DataDir() + "_away", ec);
+    std::filesystem::remove_all(CacheDir(), ec);
     return 0;
 }

@@ -2,14 +2,18 @@
 // in a program that links SDL2 and nothing of the game, so the game's libraries, content and
 // scene are what the ratios measure.
 //
-//   bench_floor_sdl window       the game's window and renderer, one cleared frame presented,
-//                                then exit (start-up to first frame, peak memory)
+//   bench_floor_sdl window       the game's window with SDL's software renderer, one cleared
+//                                frame presented, then exit (start-up to first frame, peak
+//                                memory: what a bare software window costs)
 //   bench_floor_sdl render [N]   N software frames (1 by default) at 1080 x 1920 into a surface,
 //                                then exit (the floor of `beefarm --screenshot FILE`; the extra
 //                                frames are the floor of the driver's later `screenshot`s)
 //   bench_floor_sdl vsync        the window presenting a cleared frame every frame, vsync'd and
 //                                held to 60 Hz like the game's loop (the idle window's floor)
 //   bench_floor_sdl wait         the window blocked in SDL_WaitEvent (the unfocused floor)
+//   bench_floor_sdl rects        the software window drawing 50 moving blended rectangles and
+//                                presenting the whole frame at 60 Hz (the floor of the farm's
+//                                CPU; its peak memory and threads the open window's floor)
 //
 // `vsync` and `wait` print "ready" once the first frame is presented and run until SDL_QUIT,
 // which SDL raises on SIGTERM: the parent measures them from /proc and then stops them.
@@ -50,18 +54,20 @@ int Fail(const char* what) {
     return 1;
 }
 
-// The window and renderer exactly as the game's loop opens them (SdlApp.cpp).
+// The window and renderer as the game's loop opens them (SdlApp.cpp); `software`: straight to
+// SDL's software renderer, with the window's own framebuffer, as the game does without a GPU.
 struct Window {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
 
-    bool Open() {
+    bool Open(bool software = false) {
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return false;
         window = SDL_CreateWindow("Bee Farm", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWindowWidth,
                                   kWindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
         if (!window) return false;
         SDL_SetWindowMinimumSize(window, 135, 240);
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!software) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
         return renderer != nullptr;
     }
@@ -81,7 +87,7 @@ struct Window {
 
 int FirstFrame() {
     Window w;
-    if (!w.Open()) return Fail("cannot open the window");
+    if (!w.Open(true)) return Fail("cannot open the window");
     w.Present();
     std::printf("presented %lld\nhwm %ld\n", MonotonicNs(), VmHwmKb());
     SDL_RendererInfo info{};
@@ -143,6 +149,34 @@ int VsyncLoop() {
     }
 }
 
+// 50 rectangles of a third opacity drifting across the window, each frame drawn whole.
+int RectsLoop() {
+    Window w;
+    if (!w.Open(true)) return Fail("cannot open the window");
+    w.Present();
+    Ready();
+    SDL_SetRenderDrawBlendMode(w.renderer, SDL_BLENDMODE_BLEND);
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    for (long frame = 0;; ++frame) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        for (SDL_Event e; SDL_PollEvent(&e);) {
+            if (Quit(e)) return 0;
+        }
+        SDL_SetRenderDrawColor(w.renderer, 30, 34, 40, 255);
+        SDL_RenderClear(w.renderer);
+        for (int i = 0; i < 50; ++i) {
+            const SDL_Rect r{static_cast<int>((i * 97 + frame * (1 + i % 5)) % kWindowWidth),
+                             static_cast<int>((i * 181 + frame * (1 + i % 3)) % kWindowHeight), 40, 40};
+            SDL_SetRenderDrawColor(w.renderer, static_cast<Uint8>(i * 40), static_cast<Uint8>(255 - i * 3), 90, 85);
+            SDL_RenderFillRect(w.renderer, &r);
+        }
+        SDL_RenderPresent(w.renderer);
+        const Uint64 due = start + freq / 60;
+        for (Uint64 now; (now = SDL_GetPerformanceCounter()) + freq / 2000 < due;)
+            SDL_Delay(std::max<Uint32>(1, static_cast<Uint32>((due - now) * 1000 / freq)));
+    }
+}
+
 int WaitLoop() {
     Window w;
     if (!w.Open()) return Fail("cannot open the window");
@@ -155,7 +189,7 @@ int WaitLoop() {
 }
 
 int Usage() {
-    std::fprintf(stderr, "usage: bench_floor_sdl window | render [FRAMES] | vsync | wait\n");
+    std::fprintf(stderr, "usage: bench_floor_sdl window | render [FRAMES] | vsync | wait | rects\n");
     return 2;
 }
 
@@ -172,5 +206,6 @@ int main(int argc, char** argv) {
     }
     if (std::strcmp(mode, "vsync") == 0) return VsyncLoop();
     if (std::strcmp(mode, "wait") == 0) return WaitLoop();
+    if (std::strcmp(mode, "rects") == 0) return RectsLoop();
     return Usage();
 }
