@@ -31,9 +31,15 @@ namespace {
 
 struct Hasher {
     uint64_t h = 1469598103934665603ull;
+    // Four bytes a step: every frame hashes every command of the world.
     void Bytes(const void* p, size_t n) {
         const auto* b = static_cast<const unsigned char*>(p);
-        for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+        size_t i = 0;
+        for (uint32_t w; i + 4 <= n; i += 4) {
+            std::memcpy(&w, b + i, 4);
+            h = (h ^ w) * 1099511628211ull;
+        }
+        for (; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
     }
     template <class T>
     void Value(const T& v) {
@@ -108,29 +114,41 @@ void Damage::Merge() {
 }
 
 void Damage::Compare(const std::vector<DamageItem>& before, const std::vector<DamageItem>& after) {
+    // Most frames draw the same things in the same order: an item is looked for where it was
+    // first, and the index of keys is built only when one is not there.
     index_.clear();
-    for (size_t i = 0; i < before.size(); ++i) index_.emplace_back(before[i].key, static_cast<uint32_t>(i));
-    std::sort(index_.begin(), index_.end());
+    bool indexed = false;
     matched_.assign(before.size(), 0);
     // An item kept in place keeps its pixels only if no other kept item crossed it in the
     // drawing order: every item found before one already passed is damaged.
     int64_t last = -1;
-    for (const DamageItem& item : after) {
-        auto it = std::lower_bound(index_.begin(), index_.end(), std::pair<uint64_t, uint32_t>(item.key, 0));
-        // Two items with one key (which DrawList never makes) are matched in order.
-        while (it != index_.end() && it->first == item.key && matched_[it->second]) ++it;
-        if (it == index_.end() || it->first != item.key) {
+    for (size_t n = 0; n < after.size(); ++n) {
+        const DamageItem& item = after[n];
+        int64_t found = -1;
+        if (n < before.size() && before[n].key == item.key && !matched_[n]) {
+            found = static_cast<int64_t>(n);
+        } else {
+            if (!indexed) {
+                for (size_t i = 0; i < before.size(); ++i) index_.emplace_back(before[i].key, static_cast<uint32_t>(i));
+                std::sort(index_.begin(), index_.end());
+                indexed = true;
+            }
+            auto it = std::lower_bound(index_.begin(), index_.end(), std::pair<uint64_t, uint32_t>(item.key, 0));
+            // Two items with one key (which DrawList never makes) are matched in order.
+            while (it != index_.end() && it->first == item.key && matched_[it->second]) ++it;
+            if (it != index_.end() && it->first == item.key) found = it->second;
+        }
+        if (found < 0) {
             Add(item.bounds);
             continue;
         }
-        const DamageItem& old = before[it->second];
-        matched_[it->second] = 1;
-        if (old.content != item.content || !(old.bounds == item.bounds) || old.whole != item.whole ||
-            static_cast<int64_t>(it->second) < last) {
+        const DamageItem& old = before[static_cast<size_t>(found)];
+        matched_[static_cast<size_t>(found)] = 1;
+        if (old.content != item.content || !(old.bounds == item.bounds) || old.whole != item.whole || found < last) {
             Add(old.bounds);
             Add(item.bounds);
         } else {
-            last = it->second;
+            last = found;
         }
     }
     for (size_t i = 0; i < before.size(); ++i) {

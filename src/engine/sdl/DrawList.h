@@ -78,6 +78,7 @@ public:
     Iterator begin() const { return {this, 0}; }
     Iterator end() const { return {this, size()}; }
     size_t size() const { return world_[current_].count + canvas_[canvasCurrent_].count; }
+    size_t worldCount() const { return world_[current_].count; }
     const DrawCmd& operator[](size_t i) const {
         const Part& w = world_[current_];
         return i < w.count ? w.cmds[i] : canvas_[canvasCurrent_].cmds[i - w.count];

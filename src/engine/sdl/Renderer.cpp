@@ -158,6 +158,7 @@ struct Renderer::Impl {
     int itemsCurrent = 0;
     bool haveItems = false;
     int lastW = -1, lastH = -1;
+    size_t lastWorldCount = 0;
     Damage damage;
     bool clipToDamage = false;
     SDL_Rect damageClip{};
@@ -744,7 +745,14 @@ struct Renderer::Impl {
         std::vector<DamageItem>& drawn = items[1 - itemsCurrent];
         drawn.clear();
         if (partialRedraw) {
-            for (const DrawCmd& c : list) drawn.push_back(ItemFor(c, now));
+            // A canvas taken as it was draws what it drew last time: its items are copied.
+            const std::vector<DamageItem>& before = items[itemsCurrent];
+            const size_t worldCount = list.worldCount();
+            const bool keepCanvas = list.canvasKept() && haveItems && lastWorldCount <= before.size() &&
+                                    before.size() - lastWorldCount == list.size() - worldCount;
+            for (size_t i = 0; i < (keepCanvas ? worldCount : list.size()); ++i) drawn.push_back(ItemFor(list[i], now));
+            if (keepCanvas) drawn.insert(drawn.end(), before.begin() + static_cast<long>(lastWorldCount), before.end());
+            lastWorldCount = worldCount;
         }
         bool full = whole;
         if (!full) {
