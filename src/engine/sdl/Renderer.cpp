@@ -665,6 +665,27 @@ struct Renderer::Impl {
         return t && t->get() && t->opaque;
     }
 
+    // Marks the cached textures a command draws with as used now, without drawing it.
+    void Touch(const DrawCmd& c, double now) {
+        switch (c.kind) {
+            case DrawCmd::Kind::Sprite: {
+                const SpriteView view{c.name, RasterSize(c.dest.w, software, maxTexture), RasterSize(c.dest.h, software, maxTexture)};
+                if (!sprites.Find(view, now)) {
+                    if (auto last = lastRaster.find(c.name); last != lastRaster.end()) sprites.Find(last->second, now);
+                }
+                break;
+            }
+            case DrawCmd::Kind::Label: labels.Find(LabelView{c.name, c.fontPx, c.wrapPx, c.bold, c.align}, now); break;
+            case DrawCmd::Kind::Box: {
+                const SDL_Rect r = Snap(c.dest);
+                const int rad = std::min({static_cast<int>(std::lround(c.radius)), r.w / 2, r.h / 2, 512});
+                if (rad > 0) corners.Find(rad, now);
+                break;
+            }
+            case DrawCmd::Kind::Line: break;
+        }
+    }
+
     void DrawCommand(const DrawCmd& c, double now) {
         SetClip(c.clip);
         switch (c.kind) {
@@ -818,6 +839,10 @@ struct Renderer::Impl {
 
         if (now - lastEvict >= 1 || now < lastEvict) {
             lastEvict = now;
+            // What a partial frame left standing is still on screen: its pictures stay cached.
+            if (!full) {
+                for (const DrawCmd& c : list) Touch(c, now);
+            }
             labels.Evict(now, kCacheMaxAge);
             sprites.Evict(now, kCacheMaxAge);
             fonts.Evict(now, kCacheMaxAge);
