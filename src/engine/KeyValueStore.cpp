@@ -7,6 +7,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 
 // File layout: {"AdsTimer0": {"dateTime": 638448932960000000}, "AdsTimer0Counter": {"int": 3}}
@@ -37,7 +38,9 @@ void KeyValueStore::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     auto text = ReadFile(file_, kMaxFileBytes);
-    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+    // Too deep to walk safely counts as damaged, as the save loader has it.
+    const bool readable = text && NestingDepth(*text) <= kMaxJsonDepth;
+    nlohmann::json doc = readable ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Errorf("key-value store {} is damaged; starting with defaults", file_.string());
         MoveFileAside(file_);

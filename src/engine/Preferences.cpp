@@ -7,6 +7,7 @@
 
 #include "engine/AtomicFile.h"
 #include "engine/DataFolder.h"
+#include "engine/JsonDepth.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -33,7 +34,9 @@ void Preferences::Load() {
     std::error_code ec;
     if (!std::filesystem::exists(file_, ec)) return;
     auto text = ReadFile(file_, kMaxFileBytes);
-    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
+    // Too deep to walk safely counts as damaged, as the save loader has it.
+    const bool readable = text && NestingDepth(*text) <= kMaxJsonDepth;
+    nlohmann::json doc = readable ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json(nlohmann::json::value_t::discarded);
     if (doc.is_discarded() || !doc.is_object()) {
         Log::Errorf("preferences {} are damaged; starting with defaults", file_.string());
         MoveFileAside(file_);

@@ -266,35 +266,6 @@ void ReadRecord(const json& j, T& record, const char* name) {
         Schema<T>::fields);
 }
 
-// Deepest nesting of objects and arrays, found in one pass (strings skipped, escapes honoured).
-int NestingDepth(std::string_view text, int limit) {
-    int depth = 0, deepest = 0;
-    bool inString = false;
-    for (size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (inString) {
-            if (c == '\\') {
-                ++i;
-            } else if (c == '"') {
-                inString = false;
-            }
-            continue;
-        }
-        switch (c) {
-            case '"': inString = true; break;
-            case '{':
-            case '[':
-                deepest = std::max(deepest, ++depth);
-                if (deepest > limit) return deepest;
-                break;
-            case '}':
-            case ']': --depth; break;
-            default: break;
-        }
-    }
-    return deepest;
-}
-
 // ---- range checks ----
 
 // Counts the corrections of each field ("gameRData.money") so that a long list logs one line.
@@ -441,7 +412,7 @@ ParseResult ParseSavingData(std::string_view text) {
     }
     // Checked before parsing, in one pass: the parser's own depth callback rescans a parent on
     // every closed child, which made long lists load in quadratic time.
-    if (NestingDepth(text, kMaxSaveDepth) > kMaxSaveDepth) {
+    if (engine::NestingDepth(text, kMaxSaveDepth) > kMaxSaveDepth) {
         result.error = "the file nests deeper than 64 levels";
         return result;
     }

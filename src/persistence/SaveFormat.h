@@ -15,12 +15,13 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/JsonDepth.h"
 #include "persistence/SavingData.h"
 
 namespace persistence {
 
 constexpr size_t kMaxSaveBytes = 16u << 20;
-constexpr int kMaxSaveDepth = 64;
+constexpr int kMaxSaveDepth = engine::kMaxJsonDepth;
 
 std::string SerializeSavingData(const SavingData& data);
 

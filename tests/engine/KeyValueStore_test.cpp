@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "TempFolder.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -40,9 +42,12 @@ TEST(KeyValueStore, AKeyHoldsOneKind) {
 }
 
 TEST(KeyValueStore, DamagedFileIsMovedAsideAndDefaultsApply) {
-    const char* damaged[] = {"not json", "42", R"({"AdsTimer0": )"};
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
+    // The last is JSON, but nested past what can be walked without running out of stack.
+    const std::string damaged[] = {"not json", "42", R"({"AdsTimer0": )",
+                                   R"({"AdsTimer0": {"int": 1}, "x": )" + std::string(100000, '[') +
+                                       std::string(100000, ']') + "}"};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 40));
         TempFolder tmp;
         const auto file = tmp / "keyvalues.json";
         TempFolder::Write(file, text);

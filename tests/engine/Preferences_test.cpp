@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "TempFolder.h"
 #include "engine/DataFolder.h"
 #include "engine/Log.h"
@@ -42,9 +44,12 @@ TEST(Preferences, MissingKeysAndOtherKindsGiveTheDefault) {
 }
 
 TEST(Preferences, DamagedFileIsMovedAsideAndDefaultsApply) {
-    const char* damaged[] = {"{\"ButterflyCounter\": 3", "[1, 2]", "", "\xff\xfe garbage"};
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
+    // The last is JSON, but nested past what can be walked without running out of stack.
+    const std::string damaged[] = {"{\"ButterflyCounter\": 3", "[1, 2]", "", "\xff\xfe garbage",
+                                   R"({"ButterflyCounter": 3, "x": )" + std::string(100000, '[') +
+                                       std::string(100000, ']') + "}"};
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 40));
         TempFolder tmp;
         const auto file = tmp / "prefs.json";
         TempFolder::Write(file, text);
