@@ -40,6 +40,11 @@ public:
 
     void Attached(Scene& scene) override { scene_ = &scene; }
     void ObjectDestroyed(GameObject&) override {}
+    // The release of a press held while the application goes away is never sent: a held buy
+    // button would keep buying through the time away.
+    void ApplicationFocus(Scene&, bool focus) override {
+        if (!focus) Cancel();
+    }
     // A held pointer may become a drag or a hold at any frame.
     float IdleFor(const Scene&) const override { return pressed_ ? 0.f : kIdleForever; }
 

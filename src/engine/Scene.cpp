@@ -382,6 +382,8 @@ float Scene::IdleFor() {
 }
 
 void Scene::ApplicationFocus(bool focus) {
+    // By index: a release handler may create a system.
+    for (size_t i = 0; i < systemList_.size(); ++i) systemList_[i]->ApplicationFocus(*this, focus);
     CollectComponents(scratch_);
     auto list = scratch_;
     for (Component* c : list) {

@@ -70,6 +70,8 @@ public:
     virtual void Frame(Scene&, const Time&) {}
     // Called when an object is destroyed so the system can drop what refers to it.
     virtual void ObjectDestroyed(GameObject&) {}
+    // Heard before the components are: input held while the application goes away ends here.
+    virtual void ApplicationFocus(Scene&, bool /*focus*/) {}
     // Real seconds until the system next has work in a frame (see Scene::IdleFor); a system
     // with nothing that moves on its own by time says so with the default.
     virtual float IdleFor(const Scene&) const { return kIdleForever; }

@@ -112,3 +112,20 @@ TEST_F(CanvasFixture, ScaledParentsMoveTheHitArea) {
     EXPECT_EQ(Tap({250, 250}), nullptr) << "the button shrank towards the panel's corner";
     EXPECT_NE(Tap({125, 125}), nullptr);
 }
+
+TEST_F(CanvasFixture, LosingFocusEndsAPressWithoutAClick) {
+    // A held buy button keeps buying until its release; the release of a press held while the
+    // window loses focus never arrives, so the focus loss must give it.
+    Button& b = AddButton(canvas, "Buy", {100, 100, 200, 100});
+    scene.Begin();
+    pointer().Press({150, 150});
+    ASSERT_EQ(presses, 1);
+    scene.ApplicationFocus(false);
+    EXPECT_EQ(releases, 1);
+    EXPECT_FALSE(pointer().pressed());
+    scene.ApplicationFocus(true);
+    EXPECT_EQ(pointer().Release({150, 150}), nullptr) << "the late release clicks nothing";
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(releases, 1);
+    EXPECT_EQ(Tap({150, 150}), &b.gameObject()) << "the next tap is a tap";
+}
