@@ -5,8 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 #include <istream>
+#include <limits>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -522,6 +524,38 @@ bool RunsNothing(std::string_view line) {
     return true;
 }
 
+// A script line longer than this is refused: no command needs a fraction of it, and a line
+// held and echoed whole could take all the memory there is.
+constexpr size_t kMaxLineBytes = 1u << 20;
+
+enum class LineRead { Line, TooLong, End };
+
+// The next line into `line`, its break dropped, read through `buffer` (kept by the caller so a
+// script does not allocate per line). Of a line longer than kMaxLineBytes only the start is
+// kept; the rest is skipped without being stored.
+LineRead ReadLine(std::istream& in, std::vector<char>& buffer, std::string& line) {
+    // One byte past the cap tells a line of exactly the cap from a longer one; one more for the NUL.
+    buffer.resize(kMaxLineBytes + 2);
+    in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    const auto got = static_cast<size_t>(in.gcount());
+    if (in.bad() || (in.fail() && got == 0)) return LineRead::End;
+    if (in.fail()) {  // the buffer filled before the break came
+        in.clear();
+        in.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+        line.assign(buffer.data(), got);
+        return LineRead::TooLong;
+    }
+    // Without the end of the input, the break was taken and counted.
+    line.assign(buffer.data(), in.eof() ? got : got - 1);
+    return line.size() > kMaxLineBytes ? LineRead::TooLong : LineRead::Line;
+}
+
+// The start of a line, quoted, for a message about it.
+std::string QuoteStart(std::string_view line) {
+    constexpr size_t kShown = 32;
+    return "\"" + std::string(line.substr(0, kShown)) + (line.size() > kShown ? "...\"" : "\"");
+}
+
 }  // namespace
 
 std::string DriverCommandTableMarkdown() {
@@ -597,8 +631,13 @@ int RunScript(Game& game, std::istream& script, std::ostream& out, std::ostream&
         Guarded([&] { game.Quit(); }, ignored);
         return 2;
     };
-    while (std::getline(script, line)) {
+    std::vector<char> buffer;
+    for (LineRead read; (read = ReadLine(script, buffer, line)) != LineRead::End;) {
         ++number;
+        if (read == LineRead::TooLong) {
+            problem = "the line is longer than 1 MiB: " + QuoteStart(line);
+            return fail();
+        }
         if (RunsNothing(line)) continue;
         bool quit = false;
         if (!Guarded([&] { quit = runner.Execute(line); }, problem)) return fail();

@@ -253,6 +253,33 @@ TEST_F(DriverFixture, SetTakesTheRestOfTheLineAsTheValue) {
 
 // Garbage built from the commands' own words, odd numbers, odd white space and odd bytes: every
 // line either runs or is refused with one error line.
+TEST_F(DriverFixture, ALineIsCappedAtOneMebibyte) {
+    constexpr size_t kCap = 1u << 20;
+    struct Case {
+        std::string name, script;
+        int status;
+        std::string error;
+    };
+    const std::string over = "bogus " + std::string(4u << 20, 'x');
+    const Case cases[] = {
+        {"a comment of exactly the cap", "#" + std::string(kCap - 1, 'x') + "\nframes 1\n", 0, ""},
+        {"the last line, no break, exactly the cap", "frames 1\n#" + std::string(kCap - 1, 'x'), 0, ""},
+        {"one byte over", "frames 1\n#" + std::string(kCap, 'x') + "\nframes 1\n", 2,
+         "error: 2: the line is longer than 1 MiB: \"#xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"\n"},
+        {"one byte over, no break", "#" + std::string(kCap, 'x'), 2,
+         "error: 1: the line is longer than 1 MiB: \"#xxxxxxxxxxxxxxxxxxxxxxxxxxxxxxx...\"\n"},
+        {"4 MiB, quoted short", over + "\n", 2,
+         "error: 1: the line is longer than 1 MiB: \"bogus xxxxxxxxxxxxxxxxxxxxxxxxxx...\"\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Start(kYear2000);
+        Result r = Run(c.script);
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.error);
+    }
+}
+
 TEST_F(DriverFixture, GarbageLinesNeverCrashTheRun) {
     const std::vector<std::string> commands = {"frames", "seconds", "tap", "press", "release", "drag", "text", "active",
                                                "tree", "state", "set", "focus", "quit", "clock", "getpref", "setpref",
