@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "core/Amount.h"
 #include "core/GameData.h"
 #include "core/GameManager.h"
 #include "core/Generator.h"
@@ -38,7 +39,9 @@ void CalculatorManager::Calculate() {
     assert(_gameData && _honeypumpData && "CalculatorManager references not set");
     GameData& g = *_gameData;
 
-    honeyRate = g.producedBees + g.producedBees;
+    using amount::Add;
+    using amount::Mul;
+    honeyRate = Add(g.producedBees, g.producedBees);
     moneyRate = g.PreisProHoney;
 
     double autoSum = 0;
@@ -49,10 +52,10 @@ void CalculatorManager::Calculate() {
 
     for (auto* gen : GeneratorList) {
         switch (gen->generatorType) {
-            case GeneratorType::BeeAutoklicker: autoSum += gen->Calculate(); break;
-            case GeneratorType::BeeProdButton: tapSum += gen->Calculate(); break;
-            case GeneratorType::HoneyMultiplier: honeyRate = honeyRate * gen->Calculate() + honeyRate; break;
-            case GeneratorType::MoneyMultiplier: moneyProduct *= gen->Calculate(); break;
+            case GeneratorType::BeeAutoklicker: autoSum = Add(autoSum, gen->Calculate()); break;
+            case GeneratorType::BeeProdButton: tapSum = Add(tapSum, gen->Calculate()); break;
+            case GeneratorType::HoneyMultiplier: honeyRate = Add(Mul(honeyRate, gen->Calculate()), honeyRate); break;
+            case GeneratorType::MoneyMultiplier: moneyProduct = Mul(moneyProduct, gen->Calculate()); break;
             case GeneratorType::BeeBuildTime: buildTimeSum += static_cast<float>(gen->Calculate()); break;
             case GeneratorType::PumpenSlott: {
                 const double r = RoundHalfToEven(gen->Calculate());
@@ -80,9 +83,9 @@ void CalculatorManager::Calculate() {
     g.HoneyMultiplier = 1;
     g.HoneyRatePerMinute = honeyRate;
     const double m = moneyProduct > 1 ? moneyProduct : 1.0;
-    g.MoneyRatePerMinute = ((honeyRate * g.PreisProHoney) * m) * g.PrestigFactor;
+    g.MoneyRatePerMinute = Mul(Mul(Mul(honeyRate, g.PreisProHoney), m), g.PrestigFactor);
     g.PumpenMultiplier = 1;
-    g.HoneyValue = m * g.PreisProHoney;
+    g.HoneyValue = Mul(m, g.PreisProHoney);
     g.HoneyRatePerTick = honeyRate / 60;
     g.MoneyMultiplier = m;
     g.MoneyRatePerTick = g.MoneyRatePerMinute / 60;
@@ -96,7 +99,7 @@ void CalculatorManager::Calculate() {
     for (size_t i = 0; i < slots.size(); ++i) slots[i].id = static_cast<int>(i);
 
     g.produceBeesPerTick = autoSum / 60;
-    g.beesRatePerMinute = autoSum * 4;
+    g.beesRatePerMinute = Mul(autoSum, 4);
     g.ProduceBeesTimeFactor = buildTimeSum > 0 ? (100.0f - buildTimeSum) * 0.03f : 3.0f;
     g.ProduceBeesPerClick = tapSum > 1 ? tapSum : 1.0;
 }

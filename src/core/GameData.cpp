@@ -1,14 +1,16 @@
 #include "core/GameData.h"
 
+#include "core/Amount.h"
+
 void GameData::AddMoney(double addMoney) {
-    Money += addMoney;
-    ProducedMoneyPerProduct += addMoney;
-    ProducedMoneyAllTime += addMoney;
+    Money = amount::Add(Money, addMoney);
+    ProducedMoneyPerProduct = amount::Add(ProducedMoneyPerProduct, addMoney);
+    ProducedMoneyAllTime = amount::Add(ProducedMoneyAllTime, addMoney);
 }
 
 void GameData::AddBees(double addBees) {
-    producedBees += addBees;
-    producedBeesAllTimes += addBees;
+    producedBees = amount::Add(producedBees, addBees);
+    producedBeesAllTimes = amount::Add(producedBeesAllTimes, addBees);
 }
 
 GameData::RuntimeData GameData::GetRestorableData() const {

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "core/Amount.h"
 #include "core/OfflineProgressionPopUp.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -21,17 +22,20 @@
 
 void GameManager::Tick() {
     GameData& g = *_gameData;
-    g.ProducedHoney += g.HoneyRatePerTick;
+    // The rates may still be those a save held (the rate calculation has not run yet).
+    const double honey = amount::Finite(g.HoneyRatePerTick);
+    const double money = amount::Finite(g.MoneyRatePerTick);
+    g.ProducedHoney = amount::Add(g.ProducedHoney, honey);
     // The cap is tested before the add, so a tick may end above it by one tick's bees.
-    const double step = g.producedBees < g.MaxProduceBees ? g.produceBeesPerTick : 0.0;
-    g.producedBees += step;
-    g.producedBeesAllTimes += step;
-    g.ProducedHoneyAllTimes += g.HoneyRatePerTick;
-    _statisticData->AddStatisticData(_productData->ProductIdInSlott, g.HoneyRatePerTick);
-    g.Money += g.MoneyRatePerTick;
-    g.ProducedMoneyPerProduct += g.MoneyRatePerTick;
-    g.ProducedMoneyAllTime += g.MoneyRatePerTick;
-    g.ofllineEarnedMoney += g.MoneyRatePerTick;
+    const double step = g.producedBees < g.MaxProduceBees ? amount::Finite(g.produceBeesPerTick) : 0.0;
+    g.producedBees = amount::Add(g.producedBees, step);
+    g.producedBeesAllTimes = amount::Add(g.producedBeesAllTimes, step);
+    g.ProducedHoneyAllTimes = amount::Add(g.ProducedHoneyAllTimes, honey);
+    _statisticData->AddStatisticData(_productData->ProductIdInSlott, honey);
+    g.Money = amount::Add(g.Money, money);
+    g.ProducedMoneyPerProduct = amount::Add(g.ProducedMoneyPerProduct, money);
+    g.ProducedMoneyAllTime = amount::Add(g.ProducedMoneyAllTime, money);
+    g.ofllineEarnedMoney = amount::Add(g.ofllineEarnedMoney, money);
 }
 
 void GameManager::RunTicks(int tiks) {
@@ -51,10 +55,13 @@ void GameManager::RunTicks(int tiks) {
         for (int i = 0; i < tiks; ++i) Tick();
         return;
     }
-    const double honeyPerTick = g.HoneyRatePerTick;
-    const double beesPerTick = g.produceBeesPerTick;
+    // With finite rates a running total can only overflow to infinity, where it stays (never
+    // NaN), so the loop adds plainly and the totals saturate once, after it: the same as
+    // saturating at every tick, at the loop's speed.
+    const double honeyPerTick = amount::Finite(g.HoneyRatePerTick);
+    const double beesPerTick = amount::Finite(g.produceBeesPerTick);
     const double cap = g.MaxProduceBees;
-    const double moneyPerTick = g.MoneyRatePerTick;
+    const double moneyPerTick = amount::Finite(g.MoneyRatePerTick);
     double honey = g.ProducedHoney, bees = g.producedBees, beesAll = g.producedBeesAllTimes;
     double honeyAll = g.ProducedHoneyAllTimes;
     double earned = stat->earned, lastMax = stat->earnedLastMax, earnedAll = stat->earnedAllTimes;
@@ -74,17 +81,18 @@ void GameManager::RunTicks(int tiks) {
         allTime += moneyPerTick;
         offline += moneyPerTick;
     }
-    g.ProducedHoney = honey;
-    g.producedBees = bees;
-    g.producedBeesAllTimes = beesAll;
-    g.ProducedHoneyAllTimes = honeyAll;
-    stat->earned = earned;
-    stat->earnedLastMax = lastMax;
-    stat->earnedAllTimes = earnedAll;
-    g.Money = money;
-    g.ProducedMoneyPerProduct = perProduct;
-    g.ProducedMoneyAllTime = allTime;
-    g.ofllineEarnedMoney = offline;
+    using amount::Saturate;
+    g.ProducedHoney = Saturate(honey);
+    g.producedBees = Saturate(bees);
+    g.producedBeesAllTimes = Saturate(beesAll);
+    g.ProducedHoneyAllTimes = Saturate(honeyAll);
+    stat->earned = Saturate(earned);
+    stat->earnedLastMax = Saturate(lastMax);
+    stat->earnedAllTimes = Saturate(earnedAll);
+    g.Money = Saturate(money);
+    g.ProducedMoneyPerProduct = Saturate(perProduct);
+    g.ProducedMoneyAllTime = Saturate(allTime);
+    g.ofllineEarnedMoney = Saturate(offline);
 }
 
 void GameManager::CalculatedProgressionPerTick(int tiks) {

@@ -4,6 +4,7 @@
 #include <cassert>
 #include <cmath>
 
+#include "core/Amount.h"
 #include "core/GameData.h"
 
 namespace IdleEngine::Generators {
@@ -72,6 +73,9 @@ double Generator::UpdateNextBiuildCosts() {
     x = x / (1 - CostFactor);
     x = a * x;
     x = g.globalPriceReducer * x;
+    // Far up the ladder the powers overflow (and their difference is NaN): the price of a
+    // level no amount can reach is the largest amount.
+    if (!std::isfinite(x)) x = BaseCost == 0 || g.globalPriceReducer == 0 ? 0 : amount::kMax;
     NextBuildCostForOne = x;
     return x;
 }
@@ -81,12 +85,13 @@ double Generator::Calculate() {
         case GeneratorCalculationType::Multiplication:
             // No levels: neutral factor, and the last total stays as it was.
             if (Owned <= 0) return 1;
-            TotalRevenue = Revenue * Owned + 1;
+            TotalRevenue = amount::Add(amount::Mul(Revenue, Owned), 1);
             return TotalRevenue;
         case GeneratorCalculationType::Adition: {
             double sum = 0;
             for (int i = 0; i < Owned; ++i) sum += Revenue;
-            TotalRevenue = sum;
+            // Revenues are finite and not negative: an overflow stays infinite to the end.
+            TotalRevenue = amount::Saturate(sum);
             return TotalRevenue;
         }
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cassert>
 
+#include "core/Amount.h"
 #include "core/GameData.h"
 #include "core/Generator.h"
 #include "engine/Log.h"
@@ -41,10 +42,11 @@ void BeestockCalculator::Calculate() {
             engine::Log::Warnf("bee stock slot {}: level {} is outside the catalogue, counted as empty", slot, level);
         }
     }
+    using amount::Add;
     double m = 1;
-    for (auto* gen : GeneratorList) m += gen->Calculate();
+    for (auto* gen : GeneratorList) m = Add(m, gen->Calculate());
     _beeStockData->TotalMultiplier = m;
-    _gameData->MaxProduceBees = (((s[0] + s[1]) + s[2]) + s[3]) * m;
+    _gameData->MaxProduceBees = amount::Mul(Add(Add(Add(s[0], s[1]), s[2]), s[3]), m);
     _gameData->MaxProduceBeesMultiplier = m;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cassert>
 
+#include "core/Amount.h"
 #include "core/GameData.h"
 #include "core/Generator.h"
 #include "engine/Log.h"
@@ -34,7 +35,7 @@ void HoneypumpCalculator::Calculate() {
     double sum = 0;
     for (const auto& slot : _honeypumpData->SlottListe) {
         if (const HoneyPump* pump = _honeypumpData->FindPump(slot.honeyPumpId)) {
-            sum += pump->anzahl;
+            sum = amount::Add(sum, pump->anzahl);
         } else {
             // Content and panels make this impossible; count the slot as empty rather than guess.
             engine::Log::Warnf("pump slot {}: pump id {} has no catalogue entry, counted as empty", slot.id,
@@ -42,10 +43,10 @@ void HoneypumpCalculator::Calculate() {
         }
     }
     double m = 1;
-    for (auto* gen : GeneratorList) m += gen->Calculate();
-    _gameData->MaxProduceHoneyPerMinute = sum * m;
+    for (auto* gen : GeneratorList) m = amount::Add(m, gen->Calculate());
+    _gameData->MaxProduceHoneyPerMinute = amount::Mul(sum, m);
     _gameData->PumpenMultiplier = m;
-    Ergebnis = sum * m;
+    Ergebnis = _gameData->MaxProduceHoneyPerMinute;
 }
 
 void HoneypumpCalculator::CreatePump() {

@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
+#include <limits>
+#include <string>
 
 #include "core/GameData.h"
 #include "core/GameManager.h"
@@ -149,5 +152,43 @@ TEST(TickBatch, EqualsThatManySingleTicksBitForBit) {
         };
         for (auto& f : fields) EXPECT_EQ(std::bit_cast<uint64_t>(f[0]), std::bit_cast<uint64_t>(f[1])) << st.bees;
         EXPECT_EQ(s1.honeyProductStatisticsList, s2.honeyProductStatisticsList) << st.bees;
+    }
+}
+
+TEST_F(Ticks, AmountsSaturateAndRatesASaveHeldNeverMakeNaN) {
+    // A save's rates are used until the rate calculation runs again; they may be anything.
+    const double kMax = std::numeric_limits<double>::max();
+    const double inf = std::numeric_limits<double>::infinity();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* what;
+        double total, honeyRate, moneyRate, beesRate;
+    };
+    const Case cases[] = {
+        {"totals at the top, large rates", kMax, 1e308, 1e308, 1e308},
+        {"totals at 1e308, rates of infinity", 1e308, inf, inf, inf},
+        {"rates of NaN", 1e308, nan, nan, nan},
+        {"rates of minus infinity", 5, -inf, -inf, -inf},
+    };
+    for (int ticks : {1, 2, 100}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ", ticks " + std::to_string(ticks));
+            g = GameData{};
+            stats = StatisticData{};
+            g.Money = g.ProducedMoneyPerProduct = g.ProducedMoneyAllTime = g.ofllineEarnedMoney = c.total;
+            g.producedBees = g.producedBeesAllTimes = g.ProducedHoney = g.ProducedHoneyAllTimes = c.total;
+            g.MaxProduceBees = inf;
+            g.HoneyRatePerTick = c.honeyRate;
+            g.MoneyRatePerTick = c.moneyRate;
+            g.produceBeesPerTick = c.beesRate;
+            gm.CalculatedProgressionPerTick(ticks);
+            for (double v : {g.Money, g.ProducedMoneyPerProduct, g.ProducedMoneyAllTime, g.ofllineEarnedMoney, g.producedBees,
+                             g.producedBeesAllTimes, g.ProducedHoney, g.ProducedHoneyAllTimes, stats.honeyProductStatisticsList[0].earned,
+                             stats.honeyProductStatisticsList[0].earnedLastMax, stats.honeyProductStatisticsList[0].earnedAllTimes}) {
+                EXPECT_TRUE(std::isfinite(v)) << v;
+            }
+            if (c.moneyRate > 0) EXPECT_EQ(g.Money, kMax);
+            if (std::isnan(c.moneyRate)) EXPECT_EQ(g.Money, c.total) << "a NaN rate earns nothing";
+        }
     }
 }

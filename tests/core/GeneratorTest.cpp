@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "core/GameData.h"
 #include "core/Generator.h"
@@ -46,13 +47,32 @@ TEST(Generator, NextPriceUnderTheReducers) {
     }
 }
 
-TEST(Generator, CostFactorOfOneGivesAnUnaffordableNaNPrice) {
-    GameData g;
-    g.Money = 1e300;
-    Generator gen = MakeGenerator(g);
-    gen.CostFactor = 1;
-    EXPECT_TRUE(std::isnan(gen.UpdateNextBiuildCosts()));
-    EXPECT_FALSE(gen.CanBuild(g));
+TEST(Generator, APriceBeyondTheDoublesIsTheLargestAmount) {
+    // 0/0 at a cost factor of 1, and powers that overflow far up the ladder (their difference
+    // was NaN, which a save then carried): no such price is NaN, and none is affordable.
+    struct Case {
+        const char* what;
+        double costFactor;
+        int owned;
+        double baseCost, price;
+    };
+    const double kMax = std::numeric_limits<double>::max();
+    const Case cases[] = {
+        {"cost factor 1", 1, 2, 10, kMax},
+        {"powers overflow", 1.15, 6000, 10, kMax},
+        {"free, however far up", 1.15, 6000, 0, 0},
+    };
+    for (const Case& c : cases) {
+        GameData g;
+        g.Money = 1e300;
+        Generator gen = MakeGenerator(g);
+        gen.CostFactor = c.costFactor;
+        gen.Owned = c.owned;
+        gen.OwnedMax = 10000;
+        gen.BaseCost = c.baseCost;
+        EXPECT_EQ(gen.UpdateNextBiuildCosts(), c.price) << c.what;
+        EXPECT_EQ(gen.CanBuild(g), c.price == 0) << c.what;
+    }
 }
 
 TEST(Generator, PurchaseTakesTheStoredPriceAndCountsPoints) {
