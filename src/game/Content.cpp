@@ -123,6 +123,11 @@ bool ReadGenerators(const json& j, Content& c, std::string& error) {
         error = "generators: must be an array";
         return false;
     }
+    if (j.size() > kMaxGenerators) {
+        error = fmt::format("generators: {} entries; the game takes at most {}", j.size(), kMaxGenerators);
+        return false;
+    }
+    c.generators.reserve(j.size());
     std::set<std::string> names;
     for (size_t i = 0; i < j.size(); ++i) {
         EntryReader r(j[i], fmt::format("generators[{}]", i), error);
@@ -164,7 +169,9 @@ bool ReadGenerators(const json& j, Content& c, std::string& error) {
         if (g.CostFactor < 1) return r.Fail("CostFactor must be above 1 (below 1 each purchase would cost less than the last)");
         if (g.OwnedMax < 0) return r.Fail("OwnedMax must not be negative");
         if (!(g.BaseCost >= 0) || !std::isfinite(g.BaseCost)) return r.Fail("BaseCost must be a non-negative number");
-        if (!std::isfinite(g.Revenue)) return r.Fail("Revenue must be finite");
+        // A negative revenue takes bees, honey and money below zero.
+        if (!(g.Revenue >= 0) || !std::isfinite(g.Revenue)) return r.Fail("Revenue must be a non-negative number");
+        if (g.RevenueNormalized < 0) return r.Fail("RevenueNormalized must not be negative");
         if (g.PointsForActivate < 0) return r.Fail("PointsForActivate must not be negative");
         g.Owned = 0;
         g.NextBuildCostForOne = g.BaseCost;
@@ -184,21 +191,25 @@ bool ReadGenerators(const json& j, Content& c, std::string& error) {
     return true;
 }
 
+using GeneratorIndex = std::map<std::string, const Generator*, std::less<>>;
+
 // Largest activation threshold among the named generators: the points that open the whole tier.
-int TierThreshold(const Content& c, const std::vector<std::string>& names) {
+int TierThreshold(const GeneratorIndex& index, const std::vector<std::string>& names) {
     int points = 0;
-    for (const auto& e : c.generators) {
-        if (std::find(names.begin(), names.end(), e.generator.name) != names.end()) points = std::max(points, e.generator.PointsForActivate);
+    for (const std::string& name : names) {
+        if (auto it = index.find(name); it != index.end()) points = std::max(points, it->second->PointsForActivate);
     }
     return points;
 }
 
 bool ReadTiers(const json* j, Content& c, std::string& error) {
+    GeneratorIndex index;
+    for (const auto& e : c.generators) index.emplace(e.generator.name, &e.generator);
     if (!j) {
         TierEntry all;
         all.title = "tier_all";
         for (const auto& e : c.generators) all.generators.push_back(e.generator.name);
-        all.PointsMax = TierThreshold(c, all.generators);
+        all.PointsMax = TierThreshold(index, all.generators);
         c.tiers.push_back(std::move(all));
         return true;
     }
@@ -219,12 +230,11 @@ bool ReadTiers(const json* j, Content& c, std::string& error) {
         for (const auto& n : *names) {
             if (!n.is_string()) return r.Fail("\"generators\" must hold generator names");
             const std::string name = n.get<std::string>();
-            const bool known = std::any_of(c.generators.begin(), c.generators.end(), [&](const GeneratorEntry& e) { return e.generator.name == name; });
-            if (!known) return r.Fail(fmt::format("unknown generator \"{}\"", name));
+            if (!index.count(name)) return r.Fail(fmt::format("unknown generator \"{}\"", name));
             if (!placed.emplace(name, i).second) return r.Fail(fmt::format("generator \"{}\" already stands in another tier", name));
             t.generators.push_back(name);
         }
-        t.PointsMax = r.Int("PointsMax", false, TierThreshold(c, t.generators));
+        t.PointsMax = r.Int("PointsMax", false, TierThreshold(index, t.generators));
         if (!r.ok()) return false;
         if (t.PointsMax < 0) return r.Fail("PointsMax must not be negative");
         c.tiers.push_back(std::move(t));
@@ -377,7 +387,8 @@ bool ReadPrestige(const json& j, Content& c, std::string& error) {
         l.preisToUpgrade = r.Number("preisToUpgrade");
         l.sprite = r.String("sprite", false);
         if (!r.ok()) return false;
-        if (!std::isfinite(l.prestigeFaktor)) return r.Fail("prestigeFaktor must be finite");
+        // Earnings are multiplied by it; a loaded save puts one that is not above 0 back to 1.
+        if (!(l.prestigeFaktor > 0) || !std::isfinite(l.prestigeFaktor)) return r.Fail("prestigeFaktor must be a positive number");
         if (!(l.preisToUpgrade >= 0) || !std::isfinite(l.preisToUpgrade)) return r.Fail("preisToUpgrade must be a non-negative number");
         ids.push_back(l.id);
         c.prestigeLevels.push_back(std::move(l));

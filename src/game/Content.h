@@ -49,6 +49,8 @@ struct Decoration {
 
 // The most tiles a ground may be laid in: each is an object of the farm.
 inline constexpr int kMaxGroundTiles = 1024;
+// Most generators content may have: each is a panel on the development page, built at start.
+inline constexpr size_t kMaxGenerators = 1000;
 
 struct FarmLayout {
     std::vector<engine::Vec2> pumpSpawnPositions;  // slot i stands at position i

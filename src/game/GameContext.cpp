@@ -8,9 +8,11 @@ void GameContext::Init(Content loaded) {
     content = std::move(loaded);
     gameData = content.gameData;
     generators.clear();
+    generatorIndex_.clear();
     for (const auto& entry : content.generators) {
         auto gen = std::make_unique<Generator>(entry.generator);
         gen->_gameData = &gameData;
+        generatorIndex_.emplace(gen->name, generators.size());
         generators.push_back(std::move(gen));
     }
     honeypumpData = HoneypumpData{};
@@ -26,10 +28,13 @@ void GameContext::Init(Content loaded) {
 }
 
 Generator* GameContext::FindGenerator(std::string_view name) const {
-    for (const auto& g : generators) {
-        if (g->name == name) return g.get();
-    }
-    return nullptr;
+    auto it = generatorIndex_.find(name);
+    return it != generatorIndex_.end() ? generators[it->second].get() : nullptr;
+}
+
+const GeneratorEntry* GameContext::FindGeneratorEntry(std::string_view name) const {
+    auto it = generatorIndex_.find(name);
+    return it != generatorIndex_.end() ? &content.generators[it->second] : nullptr;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -38,11 +39,17 @@ struct GameContext {
     // Fills the records from `content` (authored values) and wires their references.
     void Init(Content loaded);
 
+    // By asset name, through an index: content may have many generators.
     IdleEngine::Generators::Generator* FindGenerator(std::string_view name) const;
+    const GeneratorEntry* FindGeneratorEntry(std::string_view name) const;
     // The generators of one calculator's list, in authored order.
     std::vector<IdleEngine::Generators::Generator*> CalculatorManagerList() const;
     std::vector<IdleEngine::Generators::Generator*> HoneypumpCalculatorList() const;
     std::vector<IdleEngine::Generators::Generator*> BeestockCalculatorList() const;
+
+private:
+    // Asset name -> position in `generators` and `content.generators`; the first of a name wins.
+    std::map<std::string, size_t, std::less<>> generatorIndex_;
 };
 
 // Loads and validates the content file and initialises the context; false with a message

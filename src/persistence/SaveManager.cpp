@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
+#include <string_view>
 #include <fmt/format.h>
 
 #include "engine/Clock.h"
@@ -111,13 +113,11 @@ void SaveManager::Apply(const SavingData& d, const persistence::ParseResult* rea
     }
     if (has("productRData")) _productData->ProductIdInSlott = d.productRData.productIdinSlott;
     if (has("prestigeRData")) _prestigeData->prestigeIdInSlott = d.prestigeRData.PrestigeIdInSlott;
+    // By name through an index (the first record of a name wins): content may have many.
+    std::map<std::string_view, const Generator::RuntimeData*> saved;
+    for (const auto& r : d.generatorRDataListe) saved.emplace(r.Id, &r);
     for (Generator* g : _generatorListe) {
-        for (const auto& r : d.generatorRDataListe) {
-            if (r.Id == g->name) {
-                g->SetRestorableData(r);
-                break;
-            }
-        }
+        if (auto it = saved.find(g->name); it != saved.end()) g->SetRestorableData(*it->second);
     }
     _statisticData->honeyProductStatisticsList = d.honeyProductStatisticsListe;
 }

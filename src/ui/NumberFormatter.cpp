@@ -239,12 +239,14 @@ std::string NumberFormatter::IdleNumbers(double value) {
 }
 
 std::string NumberFormatter::GameNotation(double value) {
+    // Past the last suffix, either way, every digit would be a label of up to 309: the short
+    // power of ten instead.
+    if (std::fabs(value) >= std::end(kSuffixes)[-1].upTo) return Powered(value, false);
     if (value < 1000) return Fixed(value, 2);
     for (const SuffixRow& row : kSuffixes) {
         if (value < row.upTo) return Fixed(value / row.divisor, 3) + row.suffix;
     }
-    // 1e45 and above, and NaN, which fails every comparison.
-    return Fixed(value, 1);
+    return NonFinite(value);  // NaN, which fails every comparison
 }
 
 // Small amounts read the same in every notation; the powers start where the suffixes do.
@@ -270,7 +272,7 @@ std::optional<std::string> FormatForDriver(std::string_view mode, double value) 
     if (mode == "idle") return NumberFormatter::GameNotation(value);
     if (mode == "eng") return NumberFormatter::Engineering(value);
     if (mode == "number") return NumberFormatter::NumberOnly(value);
-    if (mode == "sci") return NumberFormatter::Wissenschaftlich(value);
+    if (mode == "sci") return NumberFormatter::Scientific(value);
     engine::Log::Warnf("format: unknown mode '{}' (idle, number, sci or eng)", mode);
     return std::nullopt;
 }

@@ -22,7 +22,7 @@ public:
     // another.
     static std::string IdleNumbers(double value);
     // Below 1000 two decimals; up to 1e45 three decimals and a suffix for the power of a
-    // thousand; beyond that (and NaN) every digit with one decimal.
+    // thousand; from 1e45 on (either sign) as Scientific writes it.
     static std::string GameNotation(double value);
     // Below 1000 in magnitude as the game's; otherwise three decimals and a power of ten:
     // "1.235e6" (scientific), "12.346e6" (engineering, the power a multiple of three).

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <functional>
 #include <sstream>
+#include <string>
 
 #include <unistd.h>
 
@@ -100,6 +101,16 @@ TEST(Content, BadContentIsRefusedNamingTheEntry) {
          "generator \"SweetNectar\": unknown calculator list Nowhere"},
         {"negative maximum", [&](json& j) { gen(j, "BeeWorker")["OwnedMax"] = -1; },
          "generator \"BeeWorker\": OwnedMax must not be negative"},
+        {"negative revenue", [&](json& j) { gen(j, "BeeWorker")["Revenue"] = -6; },
+         "generator \"BeeWorker\": Revenue must be a non-negative number"},
+        {"negative multiplier revenue", [&](json& j) { gen(j, "SweetNectar")["Revenue"] = -0.5; },
+         "generator \"SweetNectar\": Revenue must be a non-negative number"},
+        {"negative shown revenue", [&](json& j) { gen(j, "BeeWorker")["RevenueNormalized"] = -6; },
+         "generator \"BeeWorker\": RevenueNormalized must not be negative"},
+        {"negative prestige factor", [](json& j) { j["prestigeLevels"][1]["prestigeFaktor"] = -1.5; },
+         "prestige level id 1: prestigeFaktor must be a positive number"},
+        {"zero prestige factor", [](json& j) { j["prestigeLevels"][0]["prestigeFaktor"] = 0; },
+         "prestige level id 0: prestigeFaktor must be a positive number"},
         {"duplicate pump", [](json& j) { j["honeyPumps"][3]["id"] = 2; }, "honey pump id 2: the id is used twice"},
         {"no empty pump", [](json& j) { j["honeyPumps"].erase(0); }, "honeyPumps: the entry with id 0 (empty slot) is missing"},
         {"pump model without entry", [](json& j) { j["scene"]["pumpModels"].push_back("pump_9"); },
@@ -142,6 +153,47 @@ TEST(Content, BadContentIsRefusedNamingTheEntry) {
     EXPECT_NE(error.find("not valid JSON"), std::string::npos) << error;
     EXPECT_FALSE(game::LoadContent("/nonexistent/farm.json", out, error));
     EXPECT_NE(error.find("/nonexistent/farm.json"), std::string::npos) << error;
+}
+
+TEST(Content, GeneratorsAreTakenUpToTheCap) {
+    // Copies of the first generator under new names, all in the one tier content without tiers gets.
+    auto withGenerators = [](size_t count) {
+        json j = ShippedContent();
+        const json first = j["generators"][0];
+        j.erase("tiers");
+        j["generators"] = json::array();
+        for (size_t i = 0; i < count; ++i) {
+            json g = first;
+            g["name"] = "Gen" + std::to_string(i);
+            j["generators"].push_back(std::move(g));
+        }
+        return j.dump();
+    };
+    struct Case {
+        size_t count;
+        const char* error;  // nullptr: loads
+    };
+    const Case cases[] = {
+        {game::kMaxGenerators, nullptr},
+        {game::kMaxGenerators + 1, "generators: 1001 entries; the game takes at most 1000"},
+    };
+    for (const Case& c : cases) {
+        game::Content out;
+        std::string error;
+        const bool ok = game::ParseContent(withGenerators(c.count), out, error);
+        EXPECT_EQ(ok, c.error == nullptr) << c.count << ": " << error;
+        if (c.error) {
+            EXPECT_EQ(error, c.error);
+            continue;
+        }
+        game::GameContext context;
+        context.Init(std::move(out));
+        const std::string last = "Gen" + std::to_string(c.count - 1);
+        ASSERT_NE(context.FindGenerator(last), nullptr);
+        EXPECT_EQ(context.FindGenerator(last), context.generators.back().get());
+        EXPECT_EQ(context.FindGeneratorEntry(last), &context.content.generators.back());
+        EXPECT_EQ(context.FindGenerator("Gen"), nullptr);
+    }
 }
 
 TEST(Content, ANumberNoDoubleHoldsNamesItsEntry) {

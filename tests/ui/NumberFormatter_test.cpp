@@ -41,7 +41,12 @@ TEST(NumberFormatter, IdleNumbersTable) {
         {1e33, "1.000 D"},
         {9.99e41, "999.000 Dd"},
         {1e44, "100.000 Tdc"},
-        {1e45, "1000000000000000000000000000000000000000000000.0"},
+        // Past the last suffix a short power of ten, never a label of every digit.
+        {1e45, "1.000e45"},
+        {1e308, "1.000e308"},
+        {std::numeric_limits<double>::max(), "1.798e308"},
+        {-1e308, "-1.000e308"},
+        {-1e45, "-1.000e45"},
     };
     for (const Row& r : rows) EXPECT_EQ(NumberFormatter::IdleNumbers(r.value), r.text) << r.value;
 }
@@ -137,8 +142,8 @@ TEST_F(Notations, EachChoiceAcrossTheRange) {
         {999999.9, "1000.000 K", "1.000e6", "1.000e6"},
         {99999.95, "100.000 K", "1.000e5", "100.000e3"},
         {-5000, "-5000.00", "-5.000e3", "-5.000e3"},
-        {1e45, "1000000000000000000000000000000000000000000000.0", "1.000e45", "1.000e45"},
-        {1.5e300, nullptr, "1.500e300", "1.500e300"},  // the game's: every digit
+        {1e45, "1.000e45", "1.000e45", "1.000e45"},
+        {1.5e300, "1.500e300", "1.500e300", "1.500e300"},
         {806262973669626.5, "806.263 T", "8.063e14", "806.263e12"},
         {1000000000000005, "1.000 Qd", "1.000e15", "1.000e15"},
         {nan, "NaN", "NaN", "NaN"},
@@ -149,7 +154,6 @@ TEST_F(Notations, EachChoiceAcrossTheRange) {
     for (const Case& c : cases) {
         const std::pair<N, const char*> expected[] = {{N::Idle, c.idle}, {N::Scientific, c.sci}, {N::Engineering, c.eng}};
         for (auto [notation, text] : expected) {
-            if (!text) continue;
             NumberFormatter::SetNotation(notation);
             EXPECT_EQ(NumberFormatter::IdleNumbers(c.value), text) << c.value << " in " << NumberFormatter::NotationName(notation);
         }
@@ -187,7 +191,9 @@ TEST(NumberFormatter, NumberOnlyAndWissenschaftlich) {
 TEST(NumberFormatter, DriverHelper) {
     EXPECT_EQ(FormatForDriver("idle", 1234.56).value(), "1.235 K");
     EXPECT_EQ(FormatForDriver("number", 2.5).value(), "3");
-    EXPECT_EQ(FormatForDriver("sci", 12345.678).value(), "1.23e+004");
+    // What the screens show in the scientific notation.
+    EXPECT_EQ(FormatForDriver("sci", 12345.678).value(), "1.235e4");
+    EXPECT_EQ(FormatForDriver("sci", 999.5).value(), "999.50");
     engine::Log::StartCapture();
     EXPECT_FALSE(FormatForDriver("fancy", 1).has_value());
     EXPECT_FALSE(ParseDriverNumber("").has_value());

@@ -212,10 +212,7 @@ void BuildDevelopmentPage(engine::Scene& scene, GameContext& context, engine::Ga
                 Log::Warnf("development page: tier {} names generator {}, which the game does not have", tier.title, name);
                 continue;
             }
-            const GeneratorEntry* entry = nullptr;
-            for (const auto& e : context.content.generators) {
-                if (e.generator.name == name) entry = &e;
-            }
+            const GeneratorEntry* entry = context.FindGeneratorEntry(name);
             GeneratorPanel(scene, context, *list, *gen, entry, wiring);
         }
     }
@@ -267,10 +264,8 @@ engine::GameObject& BuildBegrenzerGeneratorPanel(engine::Scene& scene, GameConte
     Fill(root, colors::card, 30, false);
     auto& ui = root.AddComponent<BegrenzerGeneratorUi>(context.gameData, generator);
     Binder bind(ui);
-    std::string title = generator.name;
-    for (const auto& e : context.content.generators) {
-        if (e.generator.name == generator.name) title = Translate(scene, e.locTitel);
-    }
+    const GeneratorEntry* entry = context.FindGeneratorEntry(generator.name);
+    const std::string title = entry ? Translate(scene, entry->locTitel) : generator.name;
     Row across(card.Inset(20, 15, 20, 15), 20);
     Icon(root, "image", generator.sprite, across.Next(120));
     Stack lines(across.Next(600).Inset(0, 5, 0, 0), 4);
