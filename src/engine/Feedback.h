@@ -19,7 +19,7 @@ class GameObject;
 // Authored in the content; all parts optional.
 struct FeedbackEffect {
     std::string name;
-    std::string sound;          // sound name, empty for none
+    std::string sound{};         // sound name, empty for none
     float punch = 0;            // extra scale at the peak (0.2 = 20 % larger), 0 for none
     float punchDuration = 0.2f; // seconds out and back, unscaled so it plays in a pause too
 };

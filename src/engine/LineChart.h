@@ -13,7 +13,7 @@ namespace engine {
 class LineChart : public Component {
 public:
     struct Series {
-        std::vector<float> values;
+        std::vector<float> values{};
         Color color = Color::White();
         float width = 0;  // canvas units; 0 for the chart's lineWidth
     };

@@ -214,7 +214,7 @@ private:
     struct Deferred {
         enum class Kind { Destroy, SetParent, SetSiblingIndex } kind;
         ObjectHandle object;
-        ObjectHandle parent;  // SetParent: the new parent, empty for a root
+        ObjectHandle parent{};  // SetParent: the new parent, empty for a root
         bool toRoot = false;
         size_t index = 0;
     };

@@ -26,8 +26,8 @@ TEST(Flutter, DriftsAroundHomeFacingItsWayAndFoldsOnlyItsWings) {
         const Vec2 p = WorldPosition(fly);
         EXPECT_LE(std::abs(p.x - 300), 40.001f);
         EXPECT_LE(std::abs(p.y - 200), 12.001f);
-        if (p.x < lastX) EXPECT_TRUE(sprite.flipX) << "frame " << i;
-        if (p.x > lastX) EXPECT_FALSE(sprite.flipX) << "frame " << i;
+        if (p.x < lastX) { EXPECT_TRUE(sprite.flipX) << "frame " << i; }
+        if (p.x > lastX) { EXPECT_FALSE(sprite.flipX) << "frame " << i; }
         facedLeft |= sprite.flipX;
         facedRight |= !sprite.flipX;
         lastX = p.x;

@@ -61,7 +61,7 @@ TEST(Simulator, EveryStrategyFinishesAShortRunTheSameWayTwice) {
         EXPECT_DOUBLE_EQ(first.totals.secondsPlayed + first.totals.secondsAway, 900);
         EXPECT_GT(first.totals.moneyMadeAllTime, 0);
         // The idle player's one tap in its first minute buys nothing yet.
-        if (name != "idle") EXPECT_FALSE(first.purchases.empty());
+        if (name != "idle") { EXPECT_FALSE(first.purchases.empty()); }
         EXPECT_EQ(sim::ReportJson(first, false), sim::ReportJson(second, false));
     }
     EXPECT_GT(Simulate("casual", 0.25).totals.secondsAway, 0);

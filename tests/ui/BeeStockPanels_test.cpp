@@ -136,7 +136,7 @@ TEST_F(StockScreens, OffersOnlyTheBiggerStocksForTheSlotAndEndWithTheLastRow) {
         engine::Log::StartCapture();
         gui->ShowBuyBeeStockPopUp(c.slot);
         engine::Log::StopCapture();
-        if (c.log) EXPECT_TRUE(engine::Log::CapturedContains(c.log));
+        if (c.log) { EXPECT_TRUE(engine::Log::CapturedContains(c.log)); }
         std::vector<std::string> expected;
         for (int k = c.from; k <= top(); ++k) expected.push_back("Stock" + std::to_string(k));
         expected.push_back("EndRow");
@@ -292,7 +292,7 @@ TEST_F(StockScreens, ASlotPanelShowsItsStockAndTheBeesItHoldsWithTheUpgradesBonu
         gui->ShowBeeHousePage();
         Run(2);
         engine::Log::StopCapture();
-        if (c.log) EXPECT_TRUE(engine::Log::CapturedContains(c.log));
+        if (c.log) { EXPECT_TRUE(engine::Log::CapturedContains(c.log)); }
         BeeStockSlotUi& ui = Slot(2);
         EXPECT_EQ(TextOf(ui.lbl_Amount), c.amount);
         EXPECT_EQ(TextOf(ui.lbl_Bonus), c.caption);

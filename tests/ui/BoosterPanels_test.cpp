@@ -288,7 +288,7 @@ TEST_F(Boosters, AReducerIsBoughtOnceAndStaysOwned) {
         EXPECT_EQ(Get<engine::Text>(panel + "/lbl_Gekauft").text, "Owned");
         // Only this reducer.
         for (const Case& other : cases) {
-            if (other.flag != c.flag) EXPECT_FALSE(data().*other.flag) << other.panel;
+            if (other.flag != c.flag) { EXPECT_FALSE(data().*other.flag) << other.panel; }
         }
 
         // A second purchase takes nothing, even with the diamonds for it.

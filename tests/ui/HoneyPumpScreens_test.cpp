@@ -185,7 +185,7 @@ TEST_F(PumpScreens, PageShowsEverySlotWithItsPumpAndTheEmptyOnesAsSuch) {
         EXPECT_EQ(ui.image->sprite, rows[i].sprite);
         EXPECT_EQ(Active(row + "/button"), rows[i].button);
         EXPECT_EQ(Active(row + "/maxPanel"), !rows[i].button);
-        if (rows[i].button) EXPECT_EQ(ui.lbl_Button->text, rows[i].buttonText);
+        if (rows[i].button) { EXPECT_EQ(ui.lbl_Button->text, rows[i].buttonText); }
     }
     engine::UiLayout::Apply(*scene);
     EXPECT_EQ(List("HoneyPumoPage").rect()->Size().y, 1230);

@@ -131,7 +131,7 @@ TEST_F(RewardedAdsFixture, ACompletedVideoPaysItsReward) {
         EXPECT_EQ(s->data.Diamonds, 2 + c.diamonds);
         EXPECT_EQ(s->data.ProducedDiamondsAllTime, 10 + c.diamonds);
         EXPECT_EQ(s->diamondPopUp->gameObject().activeSelf(), c.diamonds > 0);
-        if (c.diamonds > 0) EXPECT_EQ(s->diamondText->text, "5");
+        if (c.diamonds > 0) { EXPECT_EQ(s->diamondText->text, "5"); }
         EXPECT_EQ(s->data.Money, c.money);  // the money popup pays only when collected
 
         // Ready again at once, and a new ad is on its way.
