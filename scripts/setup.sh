@@ -9,6 +9,8 @@ PACKAGES=(
   nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth jq  # scripts/bench.sh: a real X11 window for bench_frontend, and reading the figures
+  help2man appstream  # the manual page made from --help; the software-centre entry's check
+  dpkg-dev lintian binutils  # scripts/package.sh: the distribution's build flags, the package's lint, strings
 )
 
 root="$(cd "$(dirname "$0")/.." && pwd)"

@@ -1,9 +1,21 @@
 #!/usr/bin/env bash
-# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and runs the whole suite.
+# Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer, warnings as errors,
+# and runs the whole suite; then builds the Debian package and lints it (when lintian is there).
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-"$root/scripts/setup.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DBEEFARM_SANITIZE=ON -DBEEFARM_TESTS=ON
+"$root/scripts/setup.sh" "$root/build/test" -DCMAKE_BUILD_TYPE=Debug -DBEEFARM_SANITIZE=ON -DBEEFARM_TESTS=ON -DBEEFARM_WERROR=ON
 cmake --build "$root/build/test"
-export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
-ctest --test-dir "$root/build/test" --output-on-failure -j"$(nproc)" "$@"
+(
+  export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+  export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}" UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1}"
+  ctest --test-dir "$root/build/test" --output-on-failure -j"$(nproc)" "$@"
+)
+# The package is a second, optimised build with the distribution's flags (minutes, not a
+# ctest test); only for the whole suite, not when ctest was asked for a part of it.
+if [ $# -eq 0 ]; then
+  if command -v lintian >/dev/null; then
+    "$root/scripts/package.sh" --check -DBEEFARM_WERROR=ON
+  else
+    echo "lintian is not installed: the Debian package is not checked" >&2
+  fi
+fi

@@ -681,6 +681,8 @@ bool LoadContent(const std::filesystem::path& file, Content& out, std::string& e
     return true;
 }
 
+#ifdef BEEFARM_CONTENT_DIR
 std::filesystem::path DefaultContentFile() { return std::filesystem::path(BEEFARM_CONTENT_DIR) / "farm.json"; }
+#endif
 
 }  // namespace game

@@ -92,7 +92,9 @@ bool ParseContent(std::string_view json, Content& out, std::string& error);
 bool LoadContent(const std::filesystem::path& file, Content& out, std::string& error);
 // Every sprite the content names, with the entry that names it.
 std::vector<std::pair<std::string, std::string>> NamedSprites(const Content& content);
-// content/farm.json of the source tree.
+#ifdef BEEFARM_CONTENT_DIR
+// content/farm.json of the source tree (development builds only).
 std::filesystem::path DefaultContentFile();
+#endif
 
 }  // namespace game

@@ -24,10 +24,10 @@ std::vector<fs::path> ContentSearchPath() {
         const fs::path bin = exe.parent_path();
         dirs.push_back(bin / "content");
         dirs.push_back(bin.parent_path() / "content");
-        dirs.push_back(bin.parent_path() / "share" / "beefarm" / "content");  // installed
+        dirs.push_back((bin / BEEFARM_INSTALLED_CONTENT).lexically_normal());  // installed
     }
 #ifdef BEEFARM_CONTENT_DIR
-    dirs.push_back(BEEFARM_CONTENT_DIR);  // the source tree this binary was built from
+    dirs.push_back(BEEFARM_CONTENT_DIR);  // development builds: the source tree they were built from
 #endif
     return dirs;
 }

@@ -33,8 +33,9 @@ struct GameOptions {
 };
 
 // Where the content folder may be, in the order tried: beside the binary, one folder up (the
-// build folder), ../share/beefarm/content relative to the binary (installed), then the source
-// tree the binary was built from.
+// build folder), where the install puts it relative to the binary (../share/beefarm/content,
+// or ../share/games/beefarm/content for the Debian package's /usr/games), then, in a
+// development build, the source tree the binary was built from.
 std::vector<std::filesystem::path> ContentSearchPath();
 // The first of those that holds farm.json, or an empty path.
 std::filesystem::path FindContentDir();

@@ -5,8 +5,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
+#include "engine/DataFolder.h"
 #include "engine/Log.h"
+#include "engine/TempFolder.h"
 #include "engine/sdl/SdlApp.h"
 #include "game/Driver.h"
 #include "game/Game.h"
@@ -14,9 +17,11 @@
 #include "sim/Strategy.h"
 
 int main(int argc, char** argv) {
+    // Named here, not after argv[0], so the help and the manual page made from it say "beefarm".
     CLI::App app{"Bee Farm " BEEFARM_VERSION " - an idle game about a bee farm.\n"
                  "Modes: a window (the default); --headless, driver commands from --script or standard input;\n"
-                 "--screenshot FILE, the first frame as a PNG; sim, a simulated player for balancing (sim --help)."};
+                 "--screenshot FILE, the first frame as a PNG; sim, a simulated player for balancing (sim --help).",
+                 "beefarm"};
     app.set_version_flag("--version", "Bee Farm " BEEFARM_VERSION);
     bool headless = false;
     std::string dataDir, script, screenshot, contentDir;
@@ -29,7 +34,7 @@ int main(int argc, char** argv) {
     auto* nowOpt = app.add_option("--now", now, "device clock at start, 100-ns ticks since 0001-01-01 UTC (headless)")
                        ->check(CLI::Range(game::kClockFirstTick, game::kClockLastTick));
     app.add_option("--script", script, "driver commands (default: standard input)");
-    app.add_option("--screenshot", screenshot, "render the first frame to this PNG and exit");
+    app.add_option("--screenshot", screenshot, "render the first frame to this PNG and exit (the data folder is read, never written)");
     sim::SimCommand simCommand;
     std::string simContent;
     CLI::App* simApp = app.add_subcommand("sim", "play the game without a window with a strategy and report what happened");
@@ -66,8 +71,29 @@ int main(int argc, char** argv) {
     if (headless || !screenshot.empty()) {
         ::setenv("SDL_VIDEODRIVER", "dummy", 0);
         ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    } else if (std::string why; !engine::sdl::HasDisplay(&why)) {
+        std::cerr << "beefarm: " << why << "\n";
+        return 1;
     }
     if (!dataDir.empty()) options.dataDir = dataDir;
+    // A screenshot shows the player's farm and leaves their data folder as it was: the game
+    // runs on a copy (its saves, preferences and log go with the copy).
+    std::optional<engine::TempFolder> scratch;
+    if (!screenshot.empty()) {
+        const std::filesystem::path player = options.dataDir ? *options.dataDir : engine::DataFolder::DefaultRoot();
+        scratch.emplace("beefarm-screenshot");
+        std::error_code ec;
+        const bool hasFolder = std::filesystem::is_directory(player, ec);
+        ec.clear();
+        if (!scratch->path().empty() && hasFolder)
+            std::filesystem::copy(player, scratch->path(), std::filesystem::copy_options::recursive, ec);
+        if (scratch->path().empty() || ec) {
+            std::cerr << "beefarm: cannot copy the data folder " << player.string() << " for the screenshot"
+                      << (ec ? ": " + ec.message() : std::string()) << "\n";
+            return 1;
+        }
+        options.dataDir = scratch->path();
+    }
     options.seed = seed;
     options.fixedClock = headless;
     if (*nowOpt) options.nowTicks = now;

@@ -1,7 +1,5 @@
 #include "sim/Simulator.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -11,6 +9,7 @@
 
 #include "core/GameData.h"
 #include "engine/Log.h"
+#include "engine/TempFolder.h"
 #include "game/Game.h"
 #include "sim/Player.h"
 #include "sim/ScriptWriter.h"
@@ -27,29 +26,6 @@ namespace {
 constexpr double kDeadEndSeconds = 600;  // of play
 constexpr int kSteps = 64;               // the finest cut of a second
 constexpr float kWorldStep = 1;          // the longest physics step the scene takes
-
-// A fresh data folder for one run, removed with it. In memory where the system has it: the
-// game saves every five seconds, each save flushed to disk.
-class TempFolder {
-public:
-    TempFolder() {
-        std::error_code ec;
-        fs::path base = fs::is_directory("/dev/shm", ec) && ::access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm")
-                                                                                                : fs::temp_directory_path(ec);
-        std::string pattern = (base / "beefarm-sim-XXXXXX").string();
-        if (::mkdtemp(pattern.data())) path_ = pattern;
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path_.empty()) fs::remove_all(path_, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 // A stretch of play that may turn into a dead end once it lasts long enough.
 struct Stretch {
@@ -265,7 +241,7 @@ bool RunSimulation(const SimOptions& options, Report& report, std::string& error
         error = "the hours must be a number of 0 or more";
         return false;
     }
-    TempFolder folder;
+    engine::TempFolder folder("beefarm-sim");
     if (folder.path().empty()) {
         error = "cannot make a temporary data folder";
         return false;

@@ -395,6 +395,31 @@ private:
 
 }  // namespace
 
+bool HasDisplay(std::string* why) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    // With neither variable only the console's KMSDRM could show a window; trying X11 and
+    // Wayland as well would only print their own errors.
+    if (!asked && !x11 && !wayland) SDL_SetHint(SDL_HINT_VIDEODRIVER, "KMSDRM");
+    std::string driver;
+    const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+    if (started) {
+        if (const char* d = SDL_GetCurrentVideoDriver()) driver = d;
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    }
+    if (started && (asked || (driver != "offscreen" && driver != "dummy"))) return true;
+    if (why) {
+        std::string where = !x11 && !wayland ? std::string("DISPLAY and WAYLAND_DISPLAY are not set")
+                            : !started       ? std::string("cannot start the video: ") + SDL_GetError()
+                                             : std::string("cannot connect to ") + (wayland ? "WAYLAND_DISPLAY=" : "DISPLAY=") +
+                                                   (wayland ? wayland : x11);
+        *why = "no display to open the window on (" + where +
+               "); run it under xvfb-run, or without a window with --headless or --screenshot FILE";
+    }
+    return false;
+}
+
 int RunWindow(Scene& scene, const WindowOptions& options) {
     App app(scene, options);
     if (!app.Open()) return 1;

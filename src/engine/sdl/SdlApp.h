@@ -49,6 +49,11 @@ struct WindowOptions {
     bool faultDialog = true;
 };
 
+// Whether a window can be shown. Without a display SDL would fall back on a driver that draws
+// nowhere (unless SDL_VIDEODRIVER asks for one), and the game would run unseen; false then,
+// with one line for the player in *why saying so and how to run the game without a window.
+bool HasDisplay(std::string* why);
+
 // Runs the scene in a window until it is closed; returns the process exit status (0 after a
 // close, 1 when no window could be opened, 3 after a fault). The scene must have begun.
 int RunWindow(Scene& scene, const WindowOptions& options);
