@@ -31,6 +31,17 @@ DataFolderLock::Result DataFolderLock::Acquire() {
     return {Status::Held, {}};
 }
 
+bool DataFolderLock::InUse(const std::filesystem::path& folder) {
+    const int fd = ::open((folder / kFileName).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;  // no lock file: no copy has ever held the folder
+    int rc;
+    while ((rc = ::flock(fd, LOCK_SH | LOCK_NB)) != 0 && errno == EINTR) {
+    }
+    const bool taken = rc != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return taken;
+}
+
 void DataFolderLock::Release() {
     if (handle_ < 0) return;
     // Closing drops the lock. The file stays: removed, a copy that had just opened it would lock

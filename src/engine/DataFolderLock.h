@@ -29,6 +29,9 @@ public:
     DataFolderLock(const DataFolderLock&) = delete;
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
+    // Whether another copy holds `folder` now. Creates nothing: for a copy that only reads it.
+    static bool InUse(const std::filesystem::path& folder);
+
     // Takes the folder for this copy, without waiting. Asking again while held is a no-op.
     Result Acquire();
     void Release();

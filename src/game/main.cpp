@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/DataFolder.h"
+#include "engine/DataFolderLock.h"
 #include "engine/Log.h"
 #include "engine/TempFolder.h"
 #include "engine/sdl/SdlApp.h"
@@ -77,10 +78,11 @@ int main(int argc, char** argv) {
     }
     if (!dataDir.empty()) options.dataDir = dataDir;
     // A screenshot shows the player's farm and leaves their data folder as it was: the game
-    // runs on a copy (its saves, preferences and log go with the copy).
+    // runs on a copy (its saves, preferences and log go with the copy). A folder another copy
+    // has open is left to the game, which refuses it touching nothing.
     std::optional<engine::TempFolder> scratch;
-    if (!screenshot.empty()) {
-        const std::filesystem::path player = options.dataDir ? *options.dataDir : engine::DataFolder::DefaultRoot();
+    const std::filesystem::path player = options.dataDir ? *options.dataDir : engine::DataFolder::DefaultRoot();
+    if (!screenshot.empty() && !engine::DataFolderLock::InUse(player)) {
         scratch.emplace("beefarm-screenshot");
         std::error_code ec;
         const bool hasFolder = std::filesystem::is_directory(player, ec);
