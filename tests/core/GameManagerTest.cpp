@@ -187,8 +187,8 @@ TEST_F(Ticks, AmountsSaturateAndRatesASaveHeldNeverMakeNaN) {
                              stats.honeyProductStatisticsList[0].earnedLastMax, stats.honeyProductStatisticsList[0].earnedAllTimes}) {
                 EXPECT_TRUE(std::isfinite(v)) << v;
             }
-            if (c.moneyRate > 0) EXPECT_EQ(g.Money, kMax);
-            if (std::isnan(c.moneyRate)) EXPECT_EQ(g.Money, c.total) << "a NaN rate earns nothing";
+            if (c.moneyRate > 0) { EXPECT_EQ(g.Money, kMax); }
+            if (std::isnan(c.moneyRate)) { EXPECT_EQ(g.Money, c.total) << "a NaN rate earns nothing"; }
         }
     }
 }
