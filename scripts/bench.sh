@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release, in build/bench), runs every one of them with 5 repetitions and
 # prints one table: figure | value | floor | ratio | target.
-# Usage: scripts/bench.sh [PROGRAM...]   (e.g. `tick frontend`; all of build/bench/bench/bench_*
-# when none is named). BENCH_REPETITIONS overrides the 5. Each program's own output and JSON go
+# Usage: scripts/bench.sh [PROGRAM...]   (e.g. `tick frontend web`; all of build/bench/bench/bench_*
+# and bench/web/bench_web, the web build in headless Chromium, when none is named). BENCH_REPETITIONS overrides the 5. Each program's own output and JSON go
 # to build/bench/results/, and the table to build/bench/results/table.md.
 #
 # How figures reach the table: every bench program is a Google Benchmark program and reports
@@ -35,15 +35,20 @@ results="$build/results"
 rm -rf "$results"
 mkdir -p "$results"
 
+# bench_web is not built here: it builds the web version and measures it in headless Chromium.
+web_bench="$root/bench/web/bench_web"
 programs=()
 if [ $# -gt 0 ]; then
-  for name in "$@"; do programs+=("$build/bench/bench_${name#bench_}"); done
+  for name in "$@"; do
+    if [ "${name#bench_}" = web ]; then programs+=("$web_bench"); else programs+=("$build/bench/bench_${name#bench_}"); fi
+  done
 else
   for exe in "$build"/bench/bench_*; do
     # The floor program is run by bench_frontend, not on its own.
     [ "$(basename "$exe")" = bench_floor_sdl ] && continue
     [ -f "$exe" ] && [ -x "$exe" ] && programs+=("$exe")
   done
+  programs+=("$web_bench")
 fi
 
 failed=()
