@@ -31,6 +31,8 @@ self.addEventListener("activate", (event) => {
 self.addEventListener("fetch", (event) => {
   const request = event.request;
   if (request.method !== "GET" || new URL(request.url).origin !== self.location.origin) return;
+  // Each start looks for a new build: Chromium does not always do so by itself on a reload.
+  if (request.mode === "navigate") event.waitUntil(self.registration.update().catch(() => {}));
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
     let hit = await cache.match(request);
