@@ -1,6 +1,7 @@
 // Draws small scenes offscreen at 1080 x 1920 (one pixel per canvas unit) and reads pixels back.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 
@@ -366,6 +367,35 @@ TEST_F(RendererTest, ScreenshotWritesAPortraitPng) {
 }
 
 }  // namespace
+
+// The farm's ground is laid in tiles: at a scale that puts their shared edge between pixels,
+// no pixel there may be darker than the tiles (the background showing through a seam).
+TEST_F(RendererTest, AbuttingTilesShowNoSeamAtAnyScale) {
+    Svg("tile", R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10"><rect width="10" height="10" fill="#c8b478"/></svg>)");
+    const Color tile = Color::Rgba8(200, 180, 120);
+    GameObject& camObj = scene_.CreateObject("Main Camera");
+    Camera& cam = camObj.AddComponent<Camera>();
+    WorldSprite("tile", {-50.5f, 0}, {101, 101}, 0);
+    WorldSprite("tile", {50.5f, 0}, {101, 101}, 0);
+    WorldSprite("tile", {-50.5f, 101}, {101, 101}, 0);
+    for (const float zoom : {0.73f, 1.37f, 2.61f, 3.3f}) {
+        for (const float pan : {0.f, 0.3f, 0.77f}) {
+            cam.zoom = zoom;
+            cam.position = {pan, pan};
+            Draw();
+            // World point (wx, wy) is at pixel 540 + (wx - pan) * zoom, 960 + (wy - pan) * zoom.
+            auto px = [&](float w, float centre) { return static_cast<int>(std::lround(centre + (w - pan) * zoom)); };
+            // From tile centre to tile centre: across the pair, then down the column.
+            for (int x = px(-50.5f, 540); x <= px(50.5f, 540); ++x)
+                ASSERT_PRED2(Same, renderer_->PixelAt(x, 960), tile)
+                    << "zoom " << zoom << " pan " << pan << " at x " << x << ": " << Show(renderer_->PixelAt(x, 960));
+            const int cx = px(-50.5f, 540);
+            for (int y = px(0, 960); y <= px(101, 960); ++y)
+                ASSERT_PRED2(Same, renderer_->PixelAt(cx, y), tile)
+                    << "zoom " << zoom << " pan " << pan << " at y " << y << ": " << Show(renderer_->PixelAt(cx, y));
+        }
+    }
+}
 
 TEST_F(RendererTest, AScreenshotReadsBackPixelForPixel) {
     GameObject& canvas = MakeCanvas();

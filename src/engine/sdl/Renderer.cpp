@@ -444,6 +444,13 @@ struct Renderer::Impl {
             SDL_SetTextureAlphaMod(t->get(), Byte(c.color.a));
         }
         BlendFor(*t, isPlaceholder ? 1 : c.color.a);
+        // Whole-pixel edges: SDL truncates a rectangle's place and size apart, and filtering
+        // half-covers a fractional edge, so abutting tiles showed a dark seam between them.
+        if (c.angle == 0) {
+            const SDL_Rect whole = Snap({dst.x, dst.y, dst.w, dst.h});
+            dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
+                   static_cast<float>(whole.h)};
+        }
         const Rect drawn{dst.x, dst.y, dst.w, dst.h};
         if (c.filled && c.fillMethod == FillMethod::Radial360) {
             Radial(drawn, c, t->get());
@@ -476,6 +483,9 @@ struct Renderer::Impl {
             dst.y = drawn.y + y0 / ky;
             dst.w = src.w / kx;
             dst.h = src.h / ky;
+            const SDL_Rect whole = Snap({dst.x, dst.y, dst.w, dst.h});
+            dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
+                   static_cast<float>(whole.h)};
         }
         // The software renderer's Ex path goes through temporary surfaces: only for mirroring.
         if (flip != SDL_FLIP_NONE) SDL_RenderCopyExF(renderer, t->get(), &src, &dst, 0, nullptr, flip);
