@@ -118,6 +118,8 @@ std::unique_ptr<game::Game> MakeGame(std::string& error, const std::string& data
 
 engine::sdl::WindowOptions GameWindow(game::Game& g) {
     engine::sdl::WindowOptions w;
+    w.width = 540;  // the same window on every machine, so figures compare
+    w.height = 960;
     w.frame = [&g](float dt) { g.RunFrame(dt); };
     w.focus = [&g](bool f) { g.SetFocus(f); };
     w.quit = [&g] { g.Quit(); };

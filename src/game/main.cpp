@@ -14,6 +14,7 @@
 #include "engine/sdl/SdlApp.h"
 #include "game/Driver.h"
 #include "game/Game.h"
+#include "game/WindowMemory.h"
 #include "sim/SimCommand.h"
 #include "sim/Strategy.h"
 
@@ -137,5 +138,7 @@ int main(int argc, char** argv) {
     window.focus = [&game](bool focused) { game.SetFocus(focused); };
     window.quit = [&game] { game.Quit(); };
     window.faultMessage = [&game] { return game.FaultMessage(); };
+    window.remembered = game::RememberedWindow(game.prefs());
+    window.placed = [&game](const engine::WindowPlace& place) { game::RememberWindow(game.prefs(), place); };
     return engine::sdl::RunWindow(game.scene(), window);
 }

@@ -17,6 +17,13 @@ inline constexpr const char* soundVolume = "soundVolume";      // whole number 0
 inline constexpr const char* language = "language";            // text "en", "de"; missing or "" = the system's
 inline constexpr const char* notation = "notation";            // text "idle", "sci", "eng"; missing = "idle"
 inline constexpr const char* keyboardHints = "keyboardHints";  // whole number: 0 hidden, missing or 1 shown
+// Where the desktop window was when it last closed (screen points, its client area); all four
+// or none. windowFullscreen: whole number, 1 = it was fullscreen.
+inline constexpr const char* windowX = "windowX";
+inline constexpr const char* windowY = "windowY";
+inline constexpr const char* windowWidth = "windowWidth";
+inline constexpr const char* windowHeight = "windowHeight";
+inline constexpr const char* windowFullscreen = "windowFullscreen";
 // The statistics chart's recent samples (text, see StatsHistory).
 inline constexpr const char* statsHistory = "statsHistory";
 

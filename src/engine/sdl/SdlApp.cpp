@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Feedback.h"
 #include "engine/FramePacing.h"
@@ -102,6 +103,7 @@ public:
 
     ~App() {
         g_windowId = 0;
+        TellPlace();
         if (Feedback* fb = scene_.platform().feedback; fb && o_.sound) fb->SetSoundSink(nullptr);
         renderer_.reset();
         audio_.reset();
@@ -203,14 +205,72 @@ public:
 private:
     bool OpenWindow() {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-        if (o_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-        window_ = SDL_CreateWindow(o_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o_.width, o_.height, flags);
+        int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = o_.width, h = o_.height;
+        bool fullscreen = o_.fullscreen;
+        const bool fit = w <= 0 || h <= 0;
+        std::vector<ScreenRect> usable;
+        if (fit) {
+            usable = UsableBounds();
+            const WindowPlace place = PlaceWindow(usable, o_.remembered, Rule());
+            x = place.rect.x, y = place.rect.y, w = place.rect.w, h = place.rect.h;
+            fullscreen = fullscreen || place.fullscreen;
+            Log::Infof("the window opens at {}x{} at {},{}{}", w, h, x, y, fullscreen ? ", fullscreen" : "");
+        }
+        if (fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        window_ = SDL_CreateWindow(o_.title.c_str(), x, y, w, h, flags);
         if (!window_) {
             Log::Errorf("cannot open the window: {}", SDL_GetError());
             return false;
         }
         SDL_SetWindowMinimumSize(window_, 135, 240);
+        windowed_ = {x, y, w, h};
+        // The title bar is known only once the window is shown; it must fit on the display too.
+        WindowBorders b;
+        if (fit && !fullscreen && SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
+            (b.top | b.left | b.bottom | b.right) != 0) {
+            const WindowPlace place = PlaceWindow(usable, WindowPlace{windowed_, false}, Rule(), b);
+            if (!(place.rect == windowed_)) {
+                SDL_SetWindowSize(window_, place.rect.w, place.rect.h);
+                SDL_SetWindowPosition(window_, place.rect.x, place.rect.y);
+                windowed_ = place.rect;
+            }
+        }
         return true;
+    }
+
+    static PlacementRule Rule() {
+        PlacementRule rule;
+        rule.aspect = kCanvasWidth / kCanvasHeight;
+        return rule;
+    }
+
+    // Every display's usable bounds (less panels and docks), the primary first.
+    static std::vector<ScreenRect> UsableBounds() {
+        std::vector<ScreenRect> out;
+        const int n = SDL_GetNumVideoDisplays();
+        for (int i = 0; i < n; ++i) {
+            SDL_Rect r{};
+            if (SDL_GetDisplayUsableBounds(i, &r) != 0 && SDL_GetDisplayBounds(i, &r) != 0) continue;
+            out.push_back({r.x, r.y, r.w, r.h});
+        }
+        if (out.empty()) Log::Warnf("no display reports its bounds: {}", SDL_GetError());
+        return out;
+    }
+
+    // The windowed place, kept while the window is fullscreen or maximised so that the next
+    // start opens a normal window where this one was.
+    void NoteWindowed() {
+        if (!window_) return;
+        const Uint32 f = SDL_GetWindowFlags(window_);
+        if (f & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
+        SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+        SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
+
+    void TellPlace() {
+        if (!window_ || !o_.placed) return;
+        NoteWindowed();
+        o_.placed({windowed_, (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0});
     }
 
     bool Active() const { return !focusLost_ && !minimized_; }
@@ -274,6 +334,7 @@ private:
             case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT: {
                 const bool was = Active();
+                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) NoteWindowed();
                 switch (e.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
@@ -380,6 +441,7 @@ private:
     KeyboardInput& keyboard_;
     bool video_ = false;
     SDL_Window* window_ = nullptr;
+    ScreenRect windowed_;
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;

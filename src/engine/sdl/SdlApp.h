@@ -5,9 +5,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/Scene.h"
+#include "engine/WindowPlacement.h"
 
 namespace engine::sdl {
 
@@ -22,8 +24,15 @@ struct WindowStats {
 
 struct WindowOptions {
     std::string title = "Bee Farm";
-    int width = 540;
-    int height = 960;
+    // A fixed size (tests, benchmarks), centred; 0 x 0: a size that fits the display
+    // (PlaceWindow), or the remembered place.
+    int width = 0;
+    int height = 0;
+    // Where the window was when it last closed; unset: a fresh window. Brought back on screen
+    // when the displays have changed since.
+    std::optional<WindowPlace> remembered;
+    // Told where the window is (its windowed place, and whether fullscreen) as it closes.
+    std::function<void(const WindowPlace&)> placed;
     std::string contentDir;  // holds sprites/; empty: the folder given to SetContentDir
     // Where rasterised sprites are kept between starts; empty: the user's cache folder,
     // ${XDG_CACHE_HOME:-~/.cache}/beefarm.
