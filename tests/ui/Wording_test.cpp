@@ -1,0 +1,62 @@
+// Words a new player reads on a fresh farm, in every shipped language: one word for the diamond
+// currency wherever it shows.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/Ui.h"
+#include "game/Game.h"
+#include "persistence/PreferenceKeys.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Wording : ::testing::TestWithParam<const char*> {
+    fs::path dir = fs::path(::testing::TempDir()) / ("wording_" + std::to_string(::getpid()));
+    std::unique_ptr<game::Game> game;
+
+    void SetUp() override {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        std::ofstream(dir / "prefs.json") << "{\"" << PreferenceKeys::language << "\":\"" << GetParam() << "\"}";
+        game::GameOptions o;
+        o.dataDir = dir;
+        o.fixedClock = true;
+        o.nowTicks = 630822816000000000;  // 2000-01-01
+        game = std::make_unique<game::Game>(o);
+        std::string error;
+        ASSERT_TRUE(game->Init(error)) << error;
+        game->RunFrame(1.0 / 60);
+    }
+    void TearDown() override {
+        game.reset();
+        fs::remove_all(dir);
+    }
+    std::string Shown(const std::string& name) {
+        for (auto* t : game->scene().Find("Canvas")->GetComponentsInChildren<engine::Text>(true)) {
+            if (t->gameObject().name() == name) return t->text.get();
+        }
+        ADD_FAILURE() << "no text " << name;
+        return {};
+    }
+};
+
+}  // namespace
+
+TEST_P(Wording, TheTopBarNamesDiamondsAsEveryOtherTextDoes) {
+    const std::string word = std::string(GetParam()) == "de" ? "Diamanten" : "diamonds";
+    EXPECT_EQ(Shown("DiamondLbl"), word);
+    for (auto* t : game->scene().Find("Canvas")->GetComponentsInChildren<engine::Text>(true)) {
+        const std::string& text = t->text;
+        for (const char* other : {"gems", "Gems", "Juwelen"}) {
+            EXPECT_EQ(text.find(other), std::string::npos) << t->gameObject().Path() << ": " << text;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, Wording, ::testing::Values("en", "de"));
