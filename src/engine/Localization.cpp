@@ -78,6 +78,13 @@ const std::string* Localization::Find(std::string_view code, std::string_view te
 
 std::string Localization::Translate(std::string_view term) const { return TranslateIn(language_, term); }
 
+std::string Localization::PluralTerm(std::string_view term, long long count) const {
+    // English and German, the languages shipped, both set one thing apart from any other number.
+    std::string form = std::string(term) + (count == 1 ? "_one" : "_other");
+    if (Find(language_, form) || Find(kFallbackLanguage, form)) return form;
+    return std::string(term);
+}
+
 std::string Localization::TranslateIn(std::string_view code, std::string_view term) const {
     if (const std::string* text = Find(code, term)) return *text;
     if (const std::string* text = Find(kFallbackLanguage, term)) return *text;

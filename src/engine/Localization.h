@@ -29,6 +29,10 @@ public:
     std::vector<std::string> Languages() const;
 
     std::string Translate(std::string_view term) const;
+    // The term to translate for `count` of something: "<term>_one" for exactly one, else
+    // "<term>_other", whichever the current language (or English) has; `term` itself when
+    // neither is there, so a language needs only the forms that differ from the term.
+    std::string PluralTerm(std::string_view term, long long count) const;
 
     // A text shown in language `from` (as Translate gave it then), in the current language: a
     // guess for texts whose term is not known, as one text may stand for two terms. A term's

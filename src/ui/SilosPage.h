@@ -15,6 +15,7 @@ public:
 
     GameData* gameData = nullptr;
     engine::Ref<engine::Text> lbl_SilosAktuel;
+    engine::Ref<engine::Text> lbl_silosName;  // "silo" or "silos", as the count asks
     engine::Ref<engine::Text> lbl_earnings;
     engine::Ref<engine::Text> lbl_silosMax;  // authored text, not written here
 

@@ -84,3 +84,31 @@ TEST(Localization, SystemLanguageFromTheEnvironment) {
     }
     for (int i = 0; i < 3; ++i) saved[i] ? setenv(names[i], saved[i]->c_str(), 1) : unsetenv(names[i]);
 }
+
+TEST(Localization, PluralTermPicksTheFormForTheCount) {
+    Localization loc;
+    ASSERT_TRUE(loc.LoadLanguage("en", R"({"silos_one": "silo", "hives_other": "hives"})"));
+    ASSERT_TRUE(loc.LoadLanguage("de", R"({"silos": "Silos", "silos_one": "Silo"})"));
+    struct Case {
+        const char* language;
+        const char* term;
+        long long count;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"en", "silos", 1, "silo"},
+        {"en", "silos", 0, "silos"},     // no "_other": the term
+        {"en", "silos", 2, "silos"},
+        {"en", "silos", -1, "silos"},
+        {"de", "silos", 1, "Silo"},
+        {"de", "silos", 11, "Silos"},
+        {"de", "hives", 3, "hives"},     // only English has the form
+        {"en", "hives", 1, "hives"},     // no "_one": the term
+        {"de", "bees", 1, "bees"},       // no forms anywhere
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.language << " " << c.term << " " << c.count);
+        loc.SetLanguage(c.language);
+        EXPECT_EQ(loc.Translate(loc.PluralTerm(c.term, c.count)), c.shown);
+    }
+}

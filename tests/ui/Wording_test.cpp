@@ -1,5 +1,5 @@
 // Words a new player reads on a fresh farm, in every shipped language: one word for the diamond
-// currency wherever it shows.
+// currency wherever it shows, and a count's noun in the form its number asks for.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -11,6 +11,7 @@
 #include "engine/Ui.h"
 #include "game/Game.h"
 #include "persistence/PreferenceKeys.h"
+#include "ui/GuiController.h"
 
 namespace {
 
@@ -57,6 +58,15 @@ TEST_P(Wording, TheTopBarNamesDiamondsAsEveryOtherTextDoes) {
             EXPECT_EQ(text.find(other), std::string::npos) << t->gameObject().Path() << ": " << text;
         }
     }
+}
+
+TEST_P(Wording, OneSiloIsNamedInTheSingular) {
+    // A fresh farm has one silo.
+    game->scene().Dispatch("test silo page", [&] { GuiController::Find(game->scene())->ShowSiloPage(); });
+    game->RunFrame(1.0 / 60);
+    EXPECT_EQ(Shown("lbl_SilosAktuel"), "1");
+    const std::string want = std::string(GetParam()) == "de" ? "Silo auf dem Hof" : "silo on the farm";
+    EXPECT_EQ(Shown("SilosLbl"), want);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Wording, ::testing::Values("en", "de"));

@@ -17,7 +17,7 @@ void SiloPageBody(ScreenBody& b) {
     Stack down(b.area.Inset(40, 20, 40, 0));
     Icon(b.panel, "SiloIcon", "ui_silo", down.Next(260).Centre({260, 260}));
     bind.Bind(silo.lbl_SilosAktuel, b.panel, "lbl_SilosAktuel", down.Skip(20).Next(120), "1", big);
-    Label(b.panel, "SilosLbl", down.Next(40), "silos on the farm", caption);
+    bind.Bind(silo.lbl_silosName, b.panel, "SilosLbl", down.Next(40), "silos on the farm", caption);
 
     // The hours kept, in a row of its own that pops in after the page.
     const Area rowAt = down.Skip(50).Next(200).Inset(20, 0, 20, 0);
