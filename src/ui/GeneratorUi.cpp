@@ -14,7 +14,7 @@
 #include "ui/TimeToAfford.h"
 
 using IdleEngine::Generators::Currency;
-using IdleEngine::Generators::GeneratorCalculationType;
+using IdleEngine::Generators::GeneratorType;
 
 namespace {
 
@@ -27,6 +27,30 @@ void ShowObjectOf(const engine::Ref<T>& r, bool on) {
     if (T* c = r.Get(); c && c->gameObject().activeSelf() != on) c->gameObject().SetActive(on);
 }
 
+// The bonus label's text, "( + 3 bees per tap )", in the current language (English without one).
+std::string BonusText(GeneratorType type, int32_t bonus, const engine::Localization* loc) {
+    // The bonus in the unit of what the generator raises: a rate of bees, bees per tap, pump
+    // slots, or a share of a rate. The normalised revenue of a bees-per-tap factor is a hundred
+    // per bee.
+    std::string term = "( + {0} % )";
+    std::string value = std::to_string(bonus);
+    long long count = bonus;
+    switch (type) {
+        case GeneratorType::BeeAutoklicker: term = "( + {0} bees/min )"; break;
+        case GeneratorType::BeeProdButton:
+            term = "( + {0} bees per tap )";
+            count = bonus / 100;
+            value = bonus % 100 == 0 ? std::to_string(count) : NumberFormatter::IdleNumbers(bonus / 100.0);
+            if (bonus % 100 != 0) count = 2;  // a fraction reads as many
+            break;
+        case GeneratorType::PumpenSlott: term = "( + {0} slots )"; break;
+        case GeneratorType::BeeBuildTime: term = "( \u2212 {0} % )"; break;
+        default: break;
+    }
+    std::string text = loc ? loc->Translate(loc->PluralTerm(term, count)) : term;
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
+}
 }  // namespace
 
 bool GeneratorUi::Ready() {
@@ -175,8 +199,7 @@ void GeneratorUi::ButtonsUpdateUi() {
     if (engine::Text* t = TotalRevenue.Get()) {
         // The display product is 32-bit like the design's; wrap-around rather than overflow.
         const auto bonus = static_cast<int32_t>(static_cast<uint32_t>(gen.RevenueNormalized) * static_cast<uint32_t>(gen.Owned));
-        t->text = "( + " + std::to_string(bonus) +
-                  (gen.generatorCalculationType == GeneratorCalculationType::Multiplication ? " % )" : " )");
+        t->text = BonusText(gen.generatorType, bonus, scene().platform().localization);
     }
 }
 

@@ -17,7 +17,6 @@ using engine::Text;
 using IdleEngine::Generators::Generator;
 using paneltest::Currency;
 using paneltest::Entry;
-using paneltest::GeneratorCalculationType;
 
 struct GeneratorUiTest : paneltest::PanelFixture {
     std::vector<double> purchaseTimes;  // scene time of every OnBuyGeneratorE
@@ -122,23 +121,37 @@ TEST_F(GeneratorUiTest, MaximumPanelReplacesTheButtonEvenUnderTheLock) {
     EXPECT_EQ(Get<Text>(Panel("Locked", "SliderUpdaterText")).text, "10/10");
 }
 
-TEST_F(GeneratorUiTest, BonusLabel) {
+TEST_F(GeneratorUiTest, BonusLabelInTheUnitOfWhatItRaises) {
+    // The shipped texts, for the singular and the German units.
+    localization.LoadFolder(game::DefaultContentFile().parent_path() / "locale");
     struct Case {
-        GeneratorCalculationType type;
+        paneltest::GeneratorType type;
         int revenueNormalized, owned;
+        const char* language;
         const char* text;
     };
     const Case cases[] = {
-        {GeneratorCalculationType::Multiplication, 5, 3, "( + 15 % )"},
-        {GeneratorCalculationType::Adition, 5, 3, "( + 15 )"},
-        {GeneratorCalculationType::Adition, 6, 0, "( + 0 )"},
-        {GeneratorCalculationType::Multiplication, 100, 25, "( + 2500 % )"},
+        {paneltest::GeneratorType::MoneyMultiplier, 5, 3, "en", "( + 15 % )"},
+        {paneltest::GeneratorType::HoneyMultiplier, 10, 0, "en", "( + 0 % )"},
+        {paneltest::GeneratorType::BeeAutoklicker, 5, 3, "en", "( + 15 bees/min )"},
+        {paneltest::GeneratorType::BeeAutoklicker, 6, 2, "de", "( + 12 Bienen/Min. )"},
+        // A bee per tap is a normalised hundred: never "( + 100 % )".
+        {paneltest::GeneratorType::BeeProdButton, 100, 0, "en", "( + 0 bees per tap )"},
+        {paneltest::GeneratorType::BeeProdButton, 100, 1, "en", "( + 1 bee per tap )"},
+        {paneltest::GeneratorType::BeeProdButton, 100, 25, "en", "( + 25 bees per tap )"},
+        {paneltest::GeneratorType::BeeProdButton, 100, 1, "de", "( + 1 Biene pro Tipp )"},
+        {paneltest::GeneratorType::BeeProdButton, 100, 3, "de", "( + 3 Bienen pro Tipp )"},
+        {paneltest::GeneratorType::PumpenSlott, 1, 1, "en", "( + 1 slot )"},
+        {paneltest::GeneratorType::PumpenSlott, 1, 2, "de", "( + 2 Pl\u00e4tze )"},
+        {paneltest::GeneratorType::BeeBuildTime, 5, 2, "en", "( \u2212 10 % )"},
     };
     BuildPanels();
     Begin();
     auto& ui = Get<GeneratorUi>(Panel("Cheap"));
     for (const Case& c : cases) {
-        Gen("Cheap").generatorCalculationType = c.type;
+        SCOPED_TRACE(c.text);
+        localization.SetLanguage(c.language);
+        Gen("Cheap").generatorType = c.type;
         Gen("Cheap").RevenueNormalized = c.revenueNormalized;
         Gen("Cheap").Owned = c.owned;
         ui.ButtonsUpdateUi();
