@@ -28,6 +28,8 @@ namespace {
 bool g_failNext[6] = {};
 bool g_failAlways[6] = {};
 int g_failError[6] = {};
+bool g_noHardLinks = false;
+void (*g_folderFlushed)() = nullptr;
 
 // True (with errno set) when the seam says this step fails now.
 bool Injected(FileStep step) {
@@ -51,9 +53,58 @@ int RenameFile(const char* from, const char* to) {
     if (Injected(FileStep::Rename)) return -1;
     return ::rename(from, to);
 }
+// A new file `to` with the bytes of `from`, synced: the second name of a file system without
+// hard links. -1 with errno set when it cannot be made; no partial `to` is left.
+int CopyFile(const char* from, const char* to) {
+    const int in = ::open(from, O_RDONLY | O_CLOEXEC);
+    if (in < 0) return -1;
+    const int out = ::open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (out < 0) {
+        const int err = errno;
+        ::close(in);
+        errno = err;
+        return -1;
+    }
+    char buf[65536];
+    int err = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            err = errno;
+            break;
+        }
+        for (ssize_t done = 0; done < n;) {
+            const ssize_t w = ::write(out, buf + done, static_cast<size_t>(n - done));
+            if (w < 0) {
+                if (errno == EINTR) continue;
+                err = errno;
+                break;
+            }
+            done += w;
+        }
+        if (err) break;
+    }
+    if (!err && SyncFd(out, FileStep::Flush) != 0) err = errno;
+    ::close(in);
+    ::close(out);
+    if (err) {
+        ::unlink(to);
+        errno = err;
+        return -1;
+    }
+    return 0;
+}
+
+// A second name for a file: a hard link, or a copy where the file system has none (the
+// browser's refuses link() outright).
 int LinkFile(const char* from, const char* to) {
     if (Injected(FileStep::Link)) return -1;
-    return ::link(from, to);
+    const int linked = g_noHardLinks ? (errno = EPERM, -1) : ::link(from, to);
+    if (linked == 0) return 0;
+    if (errno != EPERM && errno != ENOSYS && errno != EOPNOTSUPP && errno != EXDEV && errno != EMLINK) return -1;
+    return CopyFile(from, to);
 }
 
 std::string Describe(std::string_view what, const std::filesystem::path& path, int err) {
@@ -128,10 +179,12 @@ void SyncFolder(const std::filesystem::path& path) {
     std::filesystem::path folder = path.parent_path();
     if (folder.empty()) folder = ".";
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0) return;
-    // Some file systems cannot sync a folder (EINVAL); the data is written, so go on.
-    if (SyncFd(dir, FileStep::FolderFlush) != 0 && errno != EINVAL) Log::Warn(Describe("cannot sync folder", folder, errno));
-    ::close(dir);
+    if (dir >= 0) {
+        // Some file systems cannot sync a folder (EINVAL); the data is written, so go on.
+        if (SyncFd(dir, FileStep::FolderFlush) != 0 && errno != EINVAL) Log::Warn(Describe("cannot sync folder", folder, errno));
+        ::close(dir);
+    }
+    if (g_folderFlushed) g_folderFlushed();
 }
 
 }  // namespace
@@ -153,7 +206,10 @@ bool WriteFileAtomic(const std::filesystem::path& path, std::string_view bytes, 
 }
 
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error) {
-    if (RenameFile(from.c_str(), to.c_str()) == 0) return true;
+    if (RenameFile(from.c_str(), to.c_str()) == 0) {
+        if (g_folderFlushed) g_folderFlushed();
+        return true;
+    }
     if (error) *error = Describe("cannot rename", from, errno);
     return false;
 }
@@ -170,6 +226,7 @@ bool LinkOver(const std::filesystem::path& file, const std::filesystem::path& co
         ::unlink(tmp.c_str());
         return false;
     }
+    if (g_folderFlushed) g_folderFlushed();
     return true;
 }
 
@@ -281,6 +338,7 @@ bool MoveFileAside(const std::filesystem::path& path, std::string_view suffix) {
         return false;
     }
     Log::Warnf("kept the unusable {} as {}", path.filename().string(), aside.filename().string());
+    if (g_folderFlushed) g_folderFlushed();
     return true;
 }
 
@@ -294,7 +352,11 @@ void Clear() {
     for (bool& f : g_failNext) f = false;
     for (bool& f : g_failAlways) f = false;
     for (int& e : g_failError) e = 0;
+    g_noHardLinks = false;
 }
+void NoHardLinks() { g_noHardLinks = true; }
 }  // namespace FileFaults
+
+void SetFolderFlushedHook(void (*hook)()) { g_folderFlushed = hook; }
 
 }  // namespace engine

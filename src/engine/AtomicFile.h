@@ -20,7 +20,14 @@ namespace FileFaults {
 void FailNext(FileStep step, int error = 0);
 void FailAlways(FileStep step);
 void Clear();
+// Until Clear, the file system cannot make hard links at all (as the browser's cannot), so
+// second names become copies.
+void NoHardLinks();
 }  // namespace FileFaults
+
+// Called after every replace or rename here has been flushed to the folder. Where the folder is
+// a copy of storage kept elsewhere (the browser's), the platform sends it on from there.
+void SetFolderFlushedHook(void (*hook)());
 
 // Writes "<path>.tmp", syncs it, renames it over `path` and syncs the folder. On failure the
 // old file is untouched, the temporary is gone, and `error` (if given) says what went wrong.
@@ -38,7 +45,8 @@ bool ReplaceFileKeepingPrevious(const std::filesystem::path& path, const std::fi
 // Renames a file (through the file layer's seam); false with `error` when it could not.
 bool RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, std::string* error = nullptr);
 
-// Gives the file a second name, `copy`, replacing what was there (through "<copy>.tmp").
+// Gives the file a second name, `copy`, replacing what was there (through "<copy>.tmp"); a copy
+// of its bytes where the file system has no hard links.
 bool LinkOver(const std::filesystem::path& file, const std::filesystem::path& copy, std::string* error = nullptr);
 
 struct ReadResult {

@@ -570,7 +570,8 @@ void Scene::RunRoutines() {
         if (ready) ResumeRoutine(routines_[i]);
     }
     std::erase_if(routines_, [](const RoutineEntry& r) {
-        if (r.stopped && r.handle) r.handle.destroy();
+        // A copy: not every coroutine library's destroy() is const.
+        if (auto h = r.handle; r.stopped && h) h.destroy();
         return r.stopped;
     });
 }

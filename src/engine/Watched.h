@@ -4,8 +4,8 @@
 // canvas to find that out.
 #pragma once
 
-#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -37,7 +37,12 @@ struct LayoutInput {
 
 namespace detail {
 // Bit for bit: 0 and -0 differ (a flip), and a NaN written over itself is no change.
-inline bool SameValue(float a, float b) { return std::bit_cast<uint32_t>(a) == std::bit_cast<uint32_t>(b); }
+inline bool SameValue(float a, float b) {
+    uint32_t x = 0, y = 0;  // copied, as std::bit_cast would (not in every C++ library)
+    std::memcpy(&x, &a, sizeof x);
+    std::memcpy(&y, &b, sizeof y);
+    return x == y;
+}
 template <class T>
 bool SameValue(const T& a, const T& b) {
     return a == b;
@@ -233,7 +238,7 @@ public:
     friend bool operator==(const WatchedString& a, std::string_view b) { return a.v_ == b; }
     friend bool operator==(const WatchedString& a, const std::string& b) { return a.v_ == b; }
     friend bool operator==(const WatchedString& a, const char* b) { return a.v_ == b; }
-    friend auto operator<=>(const WatchedString& a, std::string_view b) { return std::string_view(a.v_) <=> b; }
+    friend auto operator<=>(const WatchedString& a, std::string_view b) { return std::string_view(a.v_).compare(b) <=> 0; }
     friend std::string operator+(const WatchedString& a, std::string_view b) { return a.v_ + std::string(b); }
     friend std::string operator+(std::string_view a, const WatchedString& b) { return std::string(a) + b.v_; }
     friend std::string operator+(const WatchedString& a, const std::string& b) { return a.v_ + b; }

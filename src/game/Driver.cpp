@@ -7,6 +7,7 @@
 #include <istream>
 #include <limits>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 #include <vector>
 
@@ -652,6 +653,34 @@ int RunScript(Game& game, std::istream& script, std::ostream& out, std::ostream&
     // Quitting saves; a failure there is reported like a command's.
     if (!Guarded([&] { game.Quit(); }, problem)) return fail();
     return 0;
+}
+
+struct DriverSession::State {
+    State(Game& g, DriverHooks h) : game(g), hooks(std::move(h)), runner(game, out, hooks) {}
+    Game& game;
+    DriverHooks hooks;
+    std::ostringstream out;
+    Runner runner;
+    int number = 0;
+};
+
+DriverSession::DriverSession(Game& game, DriverHooks hooks) : state_(std::make_unique<State>(game, std::move(hooks))) {}
+DriverSession::~DriverSession() = default;
+
+std::string DriverSession::Run(std::string_view line) {
+    State& s = *state_;
+    ++s.number;
+    s.out.str({});
+    if (RunsNothing(line)) return {};
+    std::string problem;
+    bool quit = false;
+    if (!Guarded([&] { quit = s.runner.Execute(line); }, problem)) return fmt::format("error: {}: {}", s.number, problem);
+    if (s.game.failed())
+        return fmt::format("error: {}: the game stopped after an exception in {}: {}", s.number, s.game.fault()->where, s.game.fault()->what);
+    if (quit && !Guarded([&] { s.game.Quit(); }, problem)) return fmt::format("error: {}: {}", s.number, problem);
+    std::string answer = s.out.str();
+    if (!answer.empty() && answer.back() == '\n') answer.pop_back();
+    return answer;
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,20 @@ struct DriverHooks {
 };
 
 int RunScript(Game& game, std::istream& script, std::ostream& out, std::ostream& err, const DriverHooks& hooks = {});
+
+// The same commands one line at a time against a game that goes on running (the browser's
+// page): Run gives what the line printed, or "error: N: message" for the Nth line given. A
+// failing command ends nothing; `quit` quits the game as the script's end would.
+class DriverSession {
+public:
+    DriverSession(Game& game, DriverHooks hooks = {});
+    ~DriverSession();
+    std::string Run(std::string_view line);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
 
 // The command table as Markdown, as the README shows it and `help` prints it.
 std::string DriverCommandTableMarkdown();

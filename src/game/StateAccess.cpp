@@ -11,6 +11,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/NumberText.h"
 #include "persistence/JsonWriter.h"
 
 namespace game {
@@ -189,7 +190,7 @@ bool ParseDouble(std::string_view text, double& out) {
     if (text == "-Infinity") return out = -std::numeric_limits<double>::infinity(), true;
     if (text.empty()) return false;
     if (text.front() == '+') text.remove_prefix(1);
-    auto res = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto res = engine::FromChars(text.data(), text.data() + text.size(), out);
     return res.ec == std::errc() && res.ptr == text.data() + text.size();
 }
 

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/NumberText.h"
+
 namespace persistence {
 
 namespace {
@@ -23,7 +25,7 @@ std::string Format(T value) {
     if (value == 0) return out + "0.0";
 
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific);
+    auto res = engine::ToCharsScientific(buf, buf + sizeof buf, std::fabs(value));
     assert(res.ec == std::errc());
     // buf holds "d[.ddd]e[+-]XX".
     std::string_view text(buf, static_cast<size_t>(res.ptr - buf));

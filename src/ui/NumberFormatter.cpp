@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/Log.h"
+#include "engine/NumberText.h"
 
 namespace {
 
@@ -24,11 +25,11 @@ struct Digits {
 // `magnitude` with `precision` + 1 significant digits, correctly rounded, as "d.ddde+xx";
 // returns the end of the text.
 char* ScientificDigits(char* first, char* last, double magnitude, int precision) {
-    return std::to_chars(first, last, magnitude, std::chars_format::scientific, precision).ptr;
+    return engine::ToCharsScientific(first, last, magnitude, precision).ptr;
 }
 
 // Whether |magnitude| lies exactly halfway between two 15-digit values: its exact decimal has
-// a 5 in the sixteenth place and nothing after it. to_chars breaks such a tie to even; amounts
+// a 5 in the sixteenth place and nothing after it. The digits break such a tie to even; amounts
 // break it away from zero, as the game always showed them.
 bool HalfwayAtSixteenth(double magnitude) {
     char buf[32];
@@ -51,7 +52,7 @@ bool HalfwayAtSixteenth(double magnitude) {
 Digits SignificantDigits(double magnitude) {
     Digits out;
     char buf[64];
-    // to_chars rounds correctly and ignores the locale.
+    // The digits are correctly rounded and ignore the locale.
     const bool tie = magnitude != 0 && HalfwayAtSixteenth(magnitude);
     char* end = ScientificDigits(buf, buf + sizeof buf, magnitude, tie ? 15 : 14);
     int n = 0;

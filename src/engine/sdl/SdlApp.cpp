@@ -1,6 +1,9 @@
 #include "engine/sdl/SdlApp.h"
 
 #include <SDL.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -193,6 +196,62 @@ public:
             WaitForNextFrame(pacing, now);
             if (quit_) break;
         }
+        return Finish();
+    }
+
+#ifdef __EMSCRIPTEN__
+    // One turn of the browser's frame callback, which must never block: the events so far,
+    // then a frame when one is due. The desktop's sleep becomes turns that do nothing, until
+    // the scene's due time or an event. False once the game is over (then call Finish).
+    bool Turn() {
+        bool input = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+            Handle(e);
+            input = true;
+        }
+        if (scene_.fault() || quit_) return false;
+        if (!Active()) return true;
+        const double now = Seconds();
+        if (resumed_) {
+            // The focus handler replays the time away; the frame clock must not count it again.
+            last_ = now;
+            due_ = 0;
+            resumed_ = false;
+        }
+        if (input && sleeping_) due_ = std::min(due_, last_ + pacing_.Interval());
+        if (now < due_) return true;
+        const float dt = static_cast<float>(now - last_);
+        if (o_.frame) o_.frame(dt);
+        else scene_.Frame(dt);
+        last_ = now;
+        if (scene_.fault()) return false;
+        if (o_.stats) ++o_.stats->framesSimulated;
+        if (renderer_->Draw(scene_, now, true)) {
+            SDL_RenderPresent(sdlRenderer_);
+            ++presented_;
+            if (o_.stats) ++o_.stats->framesPresented;
+            if (o_.afterPresent) o_.afterPresent(presented_);
+        }
+        // While the scene animates every turn runs (the browser paces them to the display);
+        // otherwise the next frame waits for the scene's due time.
+        const float idle = scene_.IdleFor();
+        sleeping_ = pacing_.Sleeps(idle);
+        due_ = sleeping_ ? now + pacing_.NextFrameAfter(idle) : 0;
+        if (sleeping_ && o_.stats) ++o_.stats->idleSleeps;
+        return !quit_;
+    }
+
+    // The page was hidden or shown: handled at once, since a hidden page gets no more turns.
+    void PageVisible(bool visible) {
+        const bool was = Active();
+        minimized_ = !visible;
+        SetActive(was);
+    }
+#endif
+
+    // The loop is over: the quit is delivered, and a fault is told. The exit status.
+    int Finish() {
         if (o_.quit) o_.quit();
         else scene_.ApplicationQuit();
         if (scene_.fault()) {
@@ -327,6 +386,7 @@ private:
         if (o_.focus) o_.focus(active);
         else scene_.ApplicationFocus(active);
         if (active) renderer_->Invalidate();
+        if (active) resumed_ = true;
     }
 
     void Handle(const SDL_Event& e) {
@@ -336,12 +396,22 @@ private:
                 const bool was = Active();
                 if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) NoteWindowed();
                 switch (e.window.event) {
+#ifdef __EMSCRIPTEN__
+                    // In the browser only a hidden page is a lost focus (PageVisible): a page
+                    // in view keeps playing while another window has the keyboard.
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_RESTORED:
+                    case SDL_WINDOWEVENT_MAXIMIZED: break;
+#else
                     case SDL_WINDOWEVENT_FOCUS_LOST: focusLost_ = true; break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED: focusLost_ = false; break;
                     // Shown and hidden are left out: some drivers flicker them while opening.
                     case SDL_WINDOWEVENT_MINIMIZED: minimized_ = true; break;
                     case SDL_WINDOWEVENT_RESTORED:
                     case SDL_WINDOWEVENT_MAXIMIZED: minimized_ = false; break;
+#endif
                     case SDL_WINDOWEVENT_CLOSE: quit_ = true; break;
                     default: renderer_->Invalidate(); break;  // exposed, resized, moved
                 }
@@ -453,7 +523,18 @@ private:
     bool hasFinger_ = false;
     SDL_FingerID finger_ = 0;
     uint64_t presented_ = 0;
+    bool resumed_ = false;  // focus came back since the last frame
+#ifdef __EMSCRIPTEN__
+    const FramePacing pacing_{o_.fpsCap};
+    double last_ = Seconds();
+    double due_ = 0;
+    bool sleeping_ = false;
+#endif
 };
+
+#ifdef __EMSCRIPTEN__
+App* g_app = nullptr;
+#endif
 
 }  // namespace
 
@@ -483,9 +564,31 @@ bool HasDisplay(std::string* why) {
 }
 
 int RunWindow(Scene& scene, const WindowOptions& options) {
+#ifdef __EMSCRIPTEN__
+    // The browser calls back for each frame after this returns: the loop's state outlives it.
+    static WindowOptions kept;
+    kept = options;
+    auto* web = new App(scene, kept);
+    if (!web->Open()) {
+        delete web;
+        return 1;
+    }
+    g_app = web;
+    emscripten_set_main_loop_arg(
+        [](void* a) {
+            auto* app = static_cast<App*>(a);
+            if (app->Turn()) return;
+            emscripten_cancel_main_loop();
+            app->Finish();
+            g_app = nullptr;
+        },
+        web, 0, false);
+    return 0;
+#else
     App app(scene, options);
     if (!app.Open()) return 1;
     return app.Run();
+#endif
 }
 
 bool Screenshot(Scene& scene, const std::string& pngPath, std::string* error) {
@@ -529,6 +632,14 @@ bool PostQuit() {
     SDL_Event e{};
     e.type = SDL_QUIT;
     return SDL_PushEvent(&e) == 1;
+}
+
+void PageVisible(bool visible) {
+#ifdef __EMSCRIPTEN__
+    if (g_app) g_app->PageVisible(visible);
+#else
+    (void)visible;
+#endif
 }
 
 bool PostFocus(bool focused) {

@@ -65,7 +65,10 @@ bool HasDisplay(std::string* why);
 
 // Runs the scene in a window until it is closed; returns the process exit status (0 after a
 // close, 1 when no window could be opened, 3 after a fault). The scene must have begun.
+// In the browser it returns 0 at once and the page's frames run the loop from then on.
 int RunWindow(Scene& scene, const WindowOptions& options);
+// The browser's page was hidden (the game loses focus) or shown again (it regains it).
+void PageVisible(bool visible);
 
 // Renders the current frame at 1080 x 1920 to a PNG with the software renderer; needs no
 // display. False, with a message in *error, when it cannot.

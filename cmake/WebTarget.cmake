@@ -1,0 +1,52 @@
+# The browser build's one target, beefarm_web: build/web/dist/ holds the page (web/), the script
+# and WebAssembly emcc makes, the packed content and fonts (beefarm.data) and the font licence.
+set(WEB_DIST ${CMAKE_BINARY_DIR}/dist)
+set(DEJAVU_DIR /usr/share/fonts/truetype/dejavu)
+
+add_executable(beefarm_web src/game/main_web.cpp)
+target_link_libraries(beefarm_web PRIVATE game engine_sdl web_sdl)
+set_target_properties(beefarm_web PROPERTIES OUTPUT_NAME beefarm SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST})
+
+file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
+set(WEB_LINK_OPTIONS
+  -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1
+  -sINITIAL_MEMORY=64MB
+  -sTOTAL_STACK=1MB
+  -sEXIT_RUNTIME=0
+  -sFORCE_FILESYSTEM=1
+  -lidbfs.js
+  -sDISABLE_EXCEPTION_CATCHING=0
+  # SDL's web audio and main loop call these; emcc adds them only for its own SDL port. (From a
+  # file: the names start with a dollar sign, which the build tool and the shell would take.)
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\",\"_beefarm_driver\",\"_beefarm_page_hidden\",\"_beefarm_import_text\"]"
+  "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"ccall\",\"cwrap\",\"UTF8ToString\",\"stringToNewUTF8\",\"addRunDependency\",\"removeRunDependency\"]"
+  "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
+  # The content at /content, the fonts where the renderer opens them on Debian (SHELL: keeps
+  # CMake from folding the repeated option into one).
+  "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+  "SHELL:--preload-file ${DEJAVU_DIR}/DejaVuSans.ttf@${DEJAVU_DIR}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${DEJAVU_DIR}/DejaVuSans-Bold.ttf@${DEJAVU_DIR}/DejaVuSans-Bold.ttf"
+)
+target_link_options(beefarm_web PRIVATE ${WEB_LINK_OPTIONS})
+# Relinks when the packed files or the script's pieces change.
+file(GLOB_RECURSE WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+set_property(TARGET beefarm_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${WEB_CONTENT})
+
+# The page's own files, as they are (web/serve.py is the local server, not part of the site).
+file(GLOB_RECURSE WEB_PAGE_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/web ${CMAKE_SOURCE_DIR}/web/*)
+list(FILTER WEB_PAGE_FILES EXCLUDE REGEX "^(serve\\.py|pre\\.js)$|\\.md$")
+set(WEB_PAGE_OUTPUTS)
+foreach(f ${WEB_PAGE_FILES})
+  add_custom_command(OUTPUT ${WEB_DIST}/${f}
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/${f} ${WEB_DIST}/${f}
+    DEPENDS ${CMAKE_SOURCE_DIR}/web/${f} VERBATIM)
+  list(APPEND WEB_PAGE_OUTPUTS ${WEB_DIST}/${f})
+endforeach()
+set(DEJAVU_LICENCE /usr/share/doc/fonts-dejavu-core/copyright)
+add_custom_command(OUTPUT ${WEB_DIST}/fonts/DejaVu-LICENSE.txt
+  COMMAND ${CMAKE_COMMAND} -E copy ${DEJAVU_LICENCE} ${WEB_DIST}/fonts/DejaVu-LICENSE.txt
+  DEPENDS ${DEJAVU_LICENCE} VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS} ${WEB_DIST}/fonts/DejaVu-LICENSE.txt)
+add_dependencies(beefarm_web web_page)

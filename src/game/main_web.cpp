@@ -1,0 +1,104 @@
+// Bee Farm in the browser. Before main runs, the page's script has mounted the data folder at
+// /data (kept in the browser's storage) and read it back; the content and fonts are packed in.
+// The page passes its options as arguments: --driver (the clock moves only with driver
+// commands, as `beefarm --headless`), --seed N, --now TICKS.
+#include <emscripten.h>
+
+#include <cstdlib>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "engine/AtomicFile.h"
+#include "engine/Log.h"
+#include "engine/sdl/SdlApp.h"
+#include "engine/sdl/Web.h"
+#include "game/Driver.h"
+#include "game/Game.h"
+#include "persistence/SaveManager.h"
+
+namespace {
+
+// The game lives as long as the page: the browser's frames run it after main has returned.
+game::Game* g_game = nullptr;
+std::unique_ptr<game::DriverSession> g_driver;
+std::string g_answer;
+
+void SaveNow() {
+    if (!g_game) return;
+    for (SaveManager* m : g_game->scene().Components<SaveManager>()) m->Save();
+}
+
+}  // namespace
+
+// One driver command line against the running game, as `beefarm --headless` runs it; the
+// answer is what it printed, or "error: N: message".
+extern "C" EMSCRIPTEN_KEEPALIVE const char* beefarm_driver(const char* line) {
+    if (!g_driver) return "error: 0: the game has not started";
+    g_answer = g_driver->Run(line ? line : "");
+    return g_answer.c_str();
+}
+
+// The page was hidden (1) or shown again (0). Hidden, the game loses focus (the moment is
+// stored), saves, and the data folder is flushed at once: a hidden page may never run again.
+extern "C" EMSCRIPTEN_KEEPALIVE void beefarm_page_hidden(int hidden) {
+    if (!g_game) return;
+    engine::sdl::PageVisible(!hidden);
+    if (hidden) {
+        SaveNow();
+        engine::sdl::web::FlushStorage();
+    }
+}
+
+int main(int argc, char** argv) {
+    game::GameOptions options;
+    bool driver = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view a = argv[i];
+        const char* next = i + 1 < argc ? argv[i + 1] : nullptr;
+        if (a == "--driver") {
+            driver = true;
+        } else if (a == "--seed" && next) {
+            options.seed = static_cast<uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        } else if (a == "--now" && next) {
+            const long long now = std::strtoll(argv[++i], nullptr, 10);
+            if (now >= game::kClockFirstTick && now <= game::kClockLastTick) options.nowTicks = now;
+        }
+    }
+    options.dataDir = "/data";
+    options.contentDir = "/content";
+    options.fixedClock = driver;
+    // Every replace in the data folder goes on to the browser's storage.
+    engine::SetFolderFlushedHook(&engine::sdl::web::FlushStorage);
+
+    g_game = new game::Game(options);
+    std::string error;
+    if (!g_game->Init(error)) {
+        engine::sdl::web::Stopped("The game cannot start: " + error);
+        return 1;
+    }
+    engine::sdl::SetContentDir(options.contentDir.string());
+    game::DriverHooks hooks;
+    hooks.screenshot = [](engine::Scene& scene, const std::string& path, std::string& err) {
+        return engine::sdl::Screenshot(scene, path, &err);
+    };
+    g_driver = std::make_unique<game::DriverSession>(*g_game, hooks);
+
+    engine::sdl::WindowOptions window;
+    game::Game* game = g_game;
+    // Driven, the page only draws and takes input: frames are the driver's `frames`.
+    if (driver) window.frame = [](float) {};
+    else window.frame = [game](float dt) { game->RunFrame(dt); };
+    window.focus = [game](bool focused) { game->SetFocus(focused); };
+    window.quit = [game] { game->Quit(); };
+    window.faultMessage = [game] { return game->FaultMessage(); };
+    if (engine::sdl::RunWindow(g_game->scene(), window) != 0) {
+        engine::sdl::web::Stopped("The game could not open its canvas (WebGL).");
+        return 1;
+    }
+    // After the window, whose renderer fills the clipboard with SDL's own (in memory only here).
+    engine::sdl::web::Install();
+    engine::sdl::web::Ready();
+    return 0;
+}

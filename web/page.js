@@ -1,0 +1,85 @@
+// Starts Bee Farm on this page, or says plainly why it cannot. The page's API for tests and
+// tools: window.beefarm.ready (a Promise, resolved once the game runs, rejected when it cannot
+// start) and window.beefarm.driver(line) (one headless-driver command, its answer as text).
+// Query options: ?driver (the game's clock moves only with driver commands), seed=N, now=TICKS.
+(function () {
+  'use strict';
+  const canvas = document.getElementById('canvas');
+  const message = document.getElementById('message');
+  const notice = document.getElementById('notice');
+  let resolveReady, rejectReady;
+  const beefarm = (window.beefarm = {
+    ready: new Promise((resolve, reject) => { resolveReady = resolve; rejectReady = reject; }),
+    driver: () => 'error: 0: the game has not started',
+  });
+  beefarm.ready.catch(() => {});
+
+  function stop(text) {
+    canvas.hidden = true;
+    message.textContent = text;
+    message.hidden = false;
+    rejectReady(new Error(text));
+  }
+
+  if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
+    stop('Bee Farm needs a browser with WebAssembly. Please open it in a current browser.');
+    return;
+  }
+  let storage = null;
+  try { storage = window.indexedDB || null; } catch (e) { storage = null; }
+  if (!storage) {
+    stop('Bee Farm needs a browser that lets pages keep data (IndexedDB); this one does not, or it is switched off ' +
+         '(some private windows do that). Please allow site data or open it in a normal window.');
+    return;
+  }
+
+  const query = new URLSearchParams(location.search);
+  const args = [];
+  if (query.has('driver')) args.push('--driver');
+  for (const k of ['seed', 'now']) if (query.get(k)) args.push('--' + k, query.get(k));
+
+  function start() {
+    window.Module = {
+      canvas,
+      arguments: args,
+      print: (t) => console.log(t),
+      printErr: (t) => console.warn(t),
+      beefarmPage: {
+        ready() {
+          beefarm.driver = (line) => Module.ccall('beefarm_driver', 'string', ['string'], [String(line)]);
+          resolveReady();
+        },
+        stopped: stop,
+        notice(kind, text) {
+          notice.textContent = text;
+          notice.hidden = !text;
+        },
+      },
+      onAbort: (what) => stop('Bee Farm stopped: ' + what),
+    };
+    // A hidden page is the game losing focus; it is saved and flushed then, since a hidden page
+    // may be closed without another word. Shown again, the time away is played.
+    const hidden = (h) => { if (Module._beefarm_page_hidden && Module.calledRun) Module._beefarm_page_hidden(h ? 1 : 0); };
+    document.addEventListener('visibilitychange', () => hidden(document.hidden));
+    window.addEventListener('pagehide', () => hidden(true));
+    window.addEventListener('pageshow', (e) => { if (e.persisted) hidden(document.hidden); });
+    const script = document.createElement('script');
+    script.src = 'beefarm.js';
+    script.onerror = () => stop('Bee Farm could not be loaded. Check the connection and reload the page.');
+    document.body.appendChild(script);
+  }
+
+  // One farm, one player: a second tab of the same game waits while the first one plays.
+  if (navigator.locks && navigator.locks.request) {
+    navigator.locks.request('beefarm-farm', { ifAvailable: true }, (lock) => {
+      if (!lock) {
+        stop('Your farm is open in another tab or window. Close it there, then reload this page to play here.');
+        return undefined;
+      }
+      start();
+      return new Promise(() => {});  // held for as long as this page lives
+    }).catch((e) => { console.warn('beefarm: no lock:', e); start(); });
+  } else {
+    start();
+  }
+})();
