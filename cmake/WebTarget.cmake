@@ -34,9 +34,9 @@ target_link_options(beefarm_web PRIVATE ${WEB_LINK_OPTIONS})
 file(GLOB_RECURSE WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
 set_property(TARGET beefarm_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${WEB_CONTENT})
 
-# The page's own files, as they are (web/serve.py is the local server, not part of the site).
-file(GLOB_RECURSE WEB_PAGE_FILES CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/web ${CMAKE_SOURCE_DIR}/web/*)
-list(FILTER WEB_PAGE_FILES EXCLUDE REGEX "^(serve\\.py|pre\\.js)$|\\.md$")
+# The page itself, as it is. The manifest, icons and service worker are added by
+# web/finish-dist.sh once the folder is complete (scripts/web.sh runs it).
+set(WEB_PAGE_FILES index.html page.css page.js)
 set(WEB_PAGE_OUTPUTS)
 foreach(f ${WEB_PAGE_FILES})
   add_custom_command(OUTPUT ${WEB_DIST}/${f}

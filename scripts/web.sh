@@ -168,6 +168,9 @@ mkdir -p "$build"
 emcmake cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release "-DBEEFARM_WEB_DEPS=$prefix" \
   -DBEEFARM_TESTS=OFF >"$build.configure.log" 2>&1 || { cat "$build.configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs" --target beefarm_web
+# Last, once every other file is there: the manifest, the icons, and the service worker that
+# keeps this build's files.
+"$root/web/finish-dist.sh" "$dist"
 echo "Built $dist"
 ls -l "$dist"
 

@@ -38,9 +38,10 @@
   if (query.has('driver')) args.push('--driver');
   for (const k of ['seed', 'now']) if (query.get(k)) args.push('--' + k, query.get(k));
 
-  function start() {
+  function start(locked) {
     window.Module = {
       canvas,
+      beefarmLock: locked,
       arguments: args,
       print: (t) => console.log(t),
       printErr: (t) => console.warn(t),
@@ -69,17 +70,15 @@
     document.body.appendChild(script);
   }
 
-  // One farm, one player: a second tab of the same game waits while the first one plays.
+  // One farm, one player: the page holds a Web Lock for as long as it lives, and the game asks
+  // whether it has it (Module.beefarmLock) before it touches the data folder. A second tab
+  // gets none and the game says there that the farm is open elsewhere.
   if (navigator.locks && navigator.locks.request) {
     navigator.locks.request('beefarm-farm', { ifAvailable: true }, (lock) => {
-      if (!lock) {
-        stop('Your farm is open in another tab or window. Close it there, then reload this page to play here.');
-        return undefined;
-      }
-      start();
-      return new Promise(() => {});  // held for as long as this page lives
-    }).catch((e) => { console.warn('beefarm: no lock:', e); start(); });
+      start(!!lock);
+      return lock ? new Promise(() => {}) : undefined;
+    }).catch((e) => { console.warn('beefarm: no lock:', e); start(undefined); });
   } else {
-    start();
+    start(undefined);
   }
 })();

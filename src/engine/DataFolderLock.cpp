@@ -9,7 +9,32 @@
 
 #include <fmt/format.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
+
+#ifdef __EMSCRIPTEN__
+
+// In the browser every tab of the game shares one folder, and no lock on a file reaches another
+// tab: the page takes a Web Lock (navigator.locks) before the game starts and says here whether
+// it got it (1), another tab has it (0), or the browser has no such locks (-1).
+EM_JS(int, beefarm_js_lock_state, (), { return Module.beefarmLock === undefined ? -1 : (Module.beefarmLock ? 1 : 0); });
+
+DataFolderLock::Result DataFolderLock::Acquire() {
+    if (held()) return {Status::Held, {}};
+    switch (beefarm_js_lock_state()) {
+        case 1: handle_ = 0; return {Status::Held, {}};
+        case 0: return {Status::InUse, fmt::format("{} is in use by another tab", folder_.string())};
+        default: return {Status::Failed, "this browser has no Web Locks to keep a second tab off the farm"};
+    }
+}
+
+// The page's lock lasts as long as the page.
+void DataFolderLock::Release() { handle_ = -1; }
+
+#else
 
 DataFolderLock::Result DataFolderLock::Acquire() {
     if (held()) return {Status::Held, {}};
@@ -49,5 +74,7 @@ void DataFolderLock::Release() {
     ::close(handle_);
     handle_ = -1;
 }
+
+#endif
 
 }  // namespace engine

@@ -75,7 +75,8 @@ int main(int argc, char** argv) {
     g_game = new game::Game(options);
     std::string error;
     if (!g_game->Init(error)) {
-        engine::sdl::web::Stopped("The game cannot start: " + error);
+        // The farm open in another tab is said as it stands; anything else is a fault.
+        engine::sdl::web::Stopped(g_game->folderInUse() ? error : "The game cannot start: " + error);
         return 1;
     }
     engine::sdl::SetContentDir(options.contentDir.string());
@@ -86,6 +87,9 @@ int main(int argc, char** argv) {
     g_driver = std::make_unique<game::DriverSession>(*g_game, hooks);
 
     engine::sdl::WindowOptions window;
+    // A phone taller or wider than the canvas shows grass beside it, the ground's colour (the
+    // page around the canvas has it too), not black bars.
+    window.marginColor = engine::Color::Rgba8(0x87, 0xc1, 0x59);
     game::Game* game = g_game;
     // Driven, the page only draws and takes input: frames are the driver's `frames`.
     if (driver) window.frame = [](float) {};

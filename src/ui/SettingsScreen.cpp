@@ -2,6 +2,7 @@
 
 #include "core/GameManager.h"
 #include "engine/Clipboard.h"
+#include "engine/FileExchange.h"
 #include "engine/DataFolder.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -127,8 +128,13 @@ void SettingsScreen::ExportSave() {
     const bool copied = engine::Clipboard::setText && engine::Clipboard::setText(line);
     std::string error;
     const bool written = persistence::WriteExportFile(DataFolder(), line, &error);
-    engine::Log::Infof("save exported ({} characters): clipboard {}, file {}", line.size(), copied ? "yes" : "no", written ? "yes" : "no");
-    if (copied && written) {
+    // Where the game's folder is out of the player's reach (a browser), the file is handed over.
+    const bool handed = engine::FileExchange::offer && engine::FileExchange::offer(persistence::kExportFileName, line);
+    engine::Log::Infof("save exported ({} characters): clipboard {}, file {}, handed over {}", line.size(), copied ? "yes" : "no",
+                       written ? "yes" : "no", handed ? "yes" : "no");
+    if (handed) {
+        Say("Your save was downloaded as {0}.", persistence::kExportFileName);
+    } else if (copied && written) {
         Say("Your save is on the clipboard and in {0} in the game's folder.", persistence::kExportFileName);
     } else if (written) {
         Say("Your save is in {0} in the game's folder.", persistence::kExportFileName);
@@ -149,6 +155,19 @@ void SettingsScreen::ImportFromClipboard() {
 }
 
 void SettingsScreen::ImportFromFile() {
+    if (engine::FileExchange::pick) {
+        engine::Ref<SettingsScreen> self(this);
+        const bool opened = engine::FileExchange::pick([self](std::optional<std::string> text) mutable {
+            SettingsScreen* screen = self.Get();
+            if (!screen) return;
+            if (!text || text->empty()) {
+                screen->Say("No file was chosen.");
+                return;
+            }
+            screen->Offer(*text, "Replace your farm with the save from the file?", true);
+        });
+        if (opened) return;
+    }
     std::string why, detail;
     std::optional<std::string> text = persistence::ReadExportFile(DataFolder(), &why, &detail);
     if (!text) {

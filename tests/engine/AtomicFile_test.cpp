@@ -118,3 +118,28 @@ TEST(AtomicFile, ReadFileRefusesMissingAndOversizedFiles) {
     EXPECT_EQ(engine::ReadFile(tmp / "empty", 100), "");
     engine::Log::StopCapture();
 }
+
+// The browser's file system has no hard links: the previous version and the second names are
+// copies there, and every change still reaches the folder's flush.
+TEST(AtomicFile, WithoutHardLinksSecondNamesAreCopies) {
+    TempFolder tmp;
+    const auto file = tmp / "save";
+    const auto previous = tmp / "save.bak";
+    const auto older = tmp / "save.hour";
+    static int flushes = 0;
+    flushes = 0;
+    engine::SetFolderFlushedHook([] { ++flushes; });
+    engine::FileFaults::NoHardLinks();
+    ASSERT_TRUE(engine::ReplaceFileKeepingPrevious(file, previous, "one"));
+    ASSERT_TRUE(engine::ReplaceFileKeepingPrevious(file, previous, "two"));
+    EXPECT_EQ(engine::ReadFile(previous, 100), "one");
+    ASSERT_TRUE(engine::LinkOver(file, older));
+    ASSERT_TRUE(engine::ReplaceFileKeepingPrevious(file, previous, "three"));
+    EXPECT_EQ(engine::ReadFile(file, 100), "three");
+    EXPECT_EQ(engine::ReadFile(previous, 100), "two");
+    EXPECT_EQ(engine::ReadFile(older, 100), "two");
+    EXPECT_TRUE(NoTempLeft(tmp.path));
+    EXPECT_EQ(flushes, 4) << "three replaces and a second name";
+    engine::FileFaults::Clear();
+    engine::SetFolderFlushedHook(nullptr);
+}

@@ -250,3 +250,13 @@ TEST_F(RecoveryFixture, StraysOfAnInterruptedSaveAreRemovedAndOlderSavesKeptByAg
     Restart();
     EXPECT_EQ(ctx->gameData.Money, 40);
 }
+
+TEST_F(RecoveryFixture, WithoutHardLinksTheEarlierSavesStillExist) {
+    engine::FileFaults::NoHardLinks();  // as in the browser
+    TwoSaves(10, 20);
+    Stop();
+    for (const char* suffix : {".bak", ".hour", ".day"}) EXPECT_TRUE(fs::exists(File().string() + suffix)) << suffix;
+    fs::remove(File());
+    Restart();
+    EXPECT_EQ(ctx->gameData.Money, 10) << "the save before the last one";
+}

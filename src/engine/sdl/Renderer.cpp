@@ -121,6 +121,7 @@ int RasterSize(float pixels, bool exact, int maxSize) {
 
 struct Renderer::Impl {
     SDL_Renderer* renderer = nullptr;
+    Color margin{0, 0, 0, 1};  // the bars beside the canvas
     SDL_Surface* surface = nullptr;  // offscreen target, owned with the renderer
     bool ttf = false;
     bool software = true;
@@ -800,12 +801,13 @@ struct Renderer::Impl {
 
         SDL_RenderSetClipRect(renderer, nullptr);
         lastClip = {-1, -1, -1, -1};
-        // The canvas area shows a dark ground where nothing is drawn; the bars stay black.
+        // The canvas area shows a dark ground where nothing is drawn; the bars their own colour.
         const SDL_Rect area = Snap(box.Area());
         const bool bars = area.x > 0 || area.y > 0 || area.w < w || area.h < h;
         if (full) {
             if (bars || !CoveredByFirst(area, now)) {
-                SDL_SetRenderDrawColor(renderer, bars ? 0 : 30, bars ? 0 : 34, bars ? 0 : 40, 255);
+                if (bars) SDL_SetRenderDrawColor(renderer, Byte(margin.r), Byte(margin.g), Byte(margin.b), 255);
+                else SDL_SetRenderDrawColor(renderer, 30, 34, 40, 255);
                 SDL_RenderClear(renderer);
             }
             if (bars) {
@@ -950,6 +952,11 @@ void Renderer::Present() {
         Log::Warnf("cannot show the redrawn regions: {}; showing the whole frame", SDL_GetError());
         SDL_RenderPresent(i.renderer);
     }
+}
+
+void Renderer::SetMarginColor(Color color) {
+    impl_->margin = color;
+    impl_->invalid = true;
 }
 
 bool Renderer::SavePng(const std::string& path, std::string* error) const {

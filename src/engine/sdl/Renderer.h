@@ -63,6 +63,9 @@ public:
     void Present();
     // Whether the last frame drawn was drawn only where it changed.
     bool drewInPart() const;
+    // The colour of the bars beside the canvas when the window's shape is not the canvas's
+    // (black unless set).
+    void SetMarginColor(Color color);
     // Offscreen renderers only.
     bool SavePng(const std::string& path, std::string* error) const;
     Color PixelAt(int x, int y) const;  // black outside the surface

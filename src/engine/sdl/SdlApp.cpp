@@ -152,6 +152,7 @@ public:
         }
         const std::string cacheDir = o_.spriteCacheDir.empty() ? SpriteCache::DefaultDir().string() : o_.spriteCacheDir;
         renderer_ = Renderer::ForWindow(sdlRenderer_, o_.contentDir.empty() ? g_contentDir : o_.contentDir, cacheDir);
+        renderer_->SetMarginColor(o_.marginColor);
         if (o_.sound) {
             audio_ = std::make_unique<Audio>();
             if (Feedback* fb = scene_.platform().feedback) fb->SetSoundSink(&PlaySound);

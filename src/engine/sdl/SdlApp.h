@@ -44,6 +44,7 @@ struct WindowOptions {
     bool avoidEmulatedGpu = true;
     int fpsCap = 60;        // 0: no cap beyond vsync
     bool sound = true;
+    Color marginColor{0, 0, 0, 1};  // the bars beside the canvas, where the window's shape differs
     int exitAfterFrames = 0;  // > 0: quits like a closed window after this many presented frames
     WindowStats* stats = nullptr;
     std::function<void(uint64_t framesPresented)> afterPresent;
