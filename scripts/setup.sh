@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev fonts-dejavu-core zlib1g-dev
-  nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev
+  nlohmann-json3-dev libfmt-dev libspdlog-dev libcli11-dev libfast-float-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth jq  # scripts/bench.sh: a real X11 window for bench_frontend, and reading the figures
   help2man appstream  # the manual page made from --help; the software-centre entry's check

@@ -24,25 +24,12 @@ dist="$build/dist"
 jobs="$(nproc)"
 [ "$jobs" -gt 8 ] && jobs=8
 
-SUDO=""
-if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
-
 # --- Debian packages: the compiler, the header-only libraries, the fonts --------------------------
 PACKAGES=(
   emscripten binaryen cmake ninja-build dpkg-dev python3 nodejs node-acorn
   nlohmann-json3-dev libfmt-dev libspdlog-dev libfast-float-dev fonts-dejavu-core
 )
-missing=()
-for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
-done
-if [ ${#missing[@]} -gt 0 ]; then
-  echo "Installing missing packages: ${missing[*]}"
-  $SUDO apt-get update
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
-fi
+"$root/scripts/install-packages.sh" "${PACKAGES[@]}"
 
 # emcc's JavaScript optimiser is written against acorn, which Debian keeps here.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"

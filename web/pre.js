@@ -27,6 +27,65 @@
     });
   }
 
+  // The page is going away (hidden, closed, reloaded). The ordinary copy takes several trips to
+  // the database, and a page being unloaded gets none of them back; even one transaction asked
+  // for then is not kept. So the files also go, synchronously, into localStorage, and the next
+  // start takes from there each file that is newer than the database's.
+  const SNAPSHOT = 'beefarm-data-snapshot';
+  const SNAPSHOT_LIMIT = 2 * 1024 * 1024;
+  const kept = (path) => !/\/beefarm\.log$|\.damaged-|\.tmp$|\/beefarm\.lock$/.test(path);
+  function dataFiles() {
+    const out = [];
+    const walk = (dir) => {
+      for (const name of FS.readdir(dir)) {
+        if (name === '.' || name === '..') continue;
+        const path = dir + '/' + name;
+        const st = FS.stat(path);
+        if (FS.isDir(st.mode)) walk(path);
+        else if (FS.isFile(st.mode) && kept(path)) out.push({ path, mtime: st.mtime.getTime() });
+      }
+    };
+    walk('/data');
+    return out;
+  }
+  function flushNow() {
+    try {
+      const files = {};
+      let size = 0;
+      for (const f of dataFiles()) {
+        const text = FS.readFile(f.path, { encoding: 'utf8' });
+        size += text.length;
+        files[f.path] = { mtime: f.mtime, text };
+      }
+      if (size <= SNAPSHOT_LIMIT) localStorage.setItem(SNAPSHOT, JSON.stringify(files));
+    } catch (e) {
+      console.warn('beefarm: no quick copy of the data folder:', e);
+    }
+    flush();
+  }
+  // Before the game reads the folder: what the last page wrote on its way out and the database
+  // did not get.
+  function restoreSnapshot() {
+    let files = null;
+    try { files = JSON.parse(localStorage.getItem(SNAPSHOT) || 'null'); } catch (e) { files = null; }
+    if (!files) return;
+    let restored = 0;
+    // (No destructuring here: this emscripten's JavaScript minifier loses it.)
+    for (const path of Object.keys(files)) {
+      const f = files[path];
+      if (!path.startsWith('/data/') || !kept(path) || typeof f.text !== 'string') continue;
+      let mtime = -1;
+      try { mtime = FS.stat(path).mtime.getTime(); } catch (e) { mtime = -1; }
+      if (f.mtime <= mtime) continue;
+      FS.mkdirTree(path.substring(0, path.lastIndexOf('/')));
+      FS.writeFile(path, f.text);
+      FS.utime(path, f.mtime, f.mtime);
+      ++restored;
+    }
+    if (restored) flush();
+    try { localStorage.removeItem(SNAPSHOT); } catch (e) { /* kept for the next start */ }
+  }
+
   Module.preRun = Module.preRun || [];
   Module.preRun.push(() => {
     FS.mkdir('/data');
@@ -44,6 +103,7 @@
         storage.failing = true;
         say('storage', 'Progress cannot be kept in this browser right now (storage refused or full). The game keeps trying.');
       }
+      try { restoreSnapshot(); } catch (e) { console.warn('beefarm: the quick copy could not be read back:', e); }
       removeRunDependency('beefarm-data');
     });
   });
@@ -56,6 +116,7 @@
 
   Module.beefarmHost = {
     flush,
+    flushNow,
     storageFailing: () => storage.failing,
     ready: () => { if (page.ready) page.ready(); },
     stopped: (message) => { if (page.stopped) page.stopped(message); },

@@ -43,11 +43,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* beefarm_driver(const char* line) {
 // The page was hidden (1) or shown again (0). Hidden, the game loses focus (the moment is
 // stored), saves, and the data folder is flushed at once: a hidden page may never run again.
 extern "C" EMSCRIPTEN_KEEPALIVE void beefarm_page_hidden(int hidden) {
-    if (!g_game) return;
+    // A game that did not start (the farm open in another tab) leaves the folder alone.
+    if (!g_driver) return;
     engine::sdl::PageVisible(!hidden);
     if (hidden) {
         SaveNow();
-        engine::sdl::web::FlushStorage();
+        engine::sdl::web::FlushStorageNow();
     }
 }
 

@@ -178,21 +178,9 @@ public:
                 continue;
             }
             const double now = Seconds();
-            const float dt = static_cast<float>(now - last);
-            if (o_.frame) o_.frame(dt);
-            else scene_.Frame(dt);
+            const bool ran = FrameAndPresent(now, last);
             last = now;
-            if (scene_.fault()) break;
-            if (o_.stats) ++o_.stats->framesSimulated;
-            // Nothing changed on screen: no present either, so a still frame costs no GPU work.
-            if (renderer_->Draw(scene_, now, true)) {
-                renderer_->Present();
-                ++presented_;
-                if (o_.stats) ++o_.stats->framesPresented;
-                if (o_.stats && renderer_->drewInPart()) ++o_.stats->framesPresentedInPart;
-                if (o_.afterPresent) o_.afterPresent(presented_);
-                if (o_.exitAfterFrames > 0 && presented_ >= static_cast<uint64_t>(o_.exitAfterFrames)) quit_ = true;
-            }
+            if (!ran) break;
             if (quit_) break;
             WaitForNextFrame(pacing, now);
             if (quit_) break;
@@ -222,18 +210,9 @@ public:
         }
         if (input && sleeping_) due_ = std::min(due_, last_ + pacing_.Interval());
         if (now < due_) return true;
-        const float dt = static_cast<float>(now - last_);
-        if (o_.frame) o_.frame(dt);
-        else scene_.Frame(dt);
+        const bool ran = FrameAndPresent(now, last_);
         last_ = now;
-        if (scene_.fault()) return false;
-        if (o_.stats) ++o_.stats->framesSimulated;
-        if (renderer_->Draw(scene_, now, true)) {
-            SDL_RenderPresent(sdlRenderer_);
-            ++presented_;
-            if (o_.stats) ++o_.stats->framesPresented;
-            if (o_.afterPresent) o_.afterPresent(presented_);
-        }
+        if (!ran) return false;
         // While the scene animates every turn runs (the browser paces them to the display);
         // otherwise the next frame waits for the scene's due time.
         const float idle = scene_.IdleFor();
@@ -263,6 +242,25 @@ public:
     }
 
 private:
+    // One frame from `last` to `now`, then a present when the screen changed (a still frame
+    // costs no GPU work). False when the frame faulted.
+    bool FrameAndPresent(double now, double last) {
+        const float dt = static_cast<float>(now - last);
+        if (o_.frame) o_.frame(dt);
+        else scene_.Frame(dt);
+        if (scene_.fault()) return false;
+        if (o_.stats) ++o_.stats->framesSimulated;
+        if (renderer_->Draw(scene_, now, true)) {
+            renderer_->Present();
+            ++presented_;
+            if (o_.stats) ++o_.stats->framesPresented;
+            if (o_.stats && renderer_->drewInPart()) ++o_.stats->framesPresentedInPart;
+            if (o_.afterPresent) o_.afterPresent(presented_);
+            if (o_.exitAfterFrames > 0 && presented_ >= static_cast<uint64_t>(o_.exitAfterFrames)) quit_ = true;
+        }
+        return true;
+    }
+
     bool OpenWindow() {
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, w = o_.width, h = o_.height;

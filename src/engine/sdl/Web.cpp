@@ -16,6 +16,7 @@
 
 // The page's side lives in web/pre.js (Module.beefarmHost); these only call it.
 EM_JS(void, beefarm_js_flush, (), { Module.beefarmHost.flush(); });
+EM_JS(void, beefarm_js_flush_now, (), { Module.beefarmHost.flushNow(); });
 EM_JS(void, beefarm_js_ready, (), { Module.beefarmHost.ready(); });
 EM_JS(void, beefarm_js_stopped, (const char* message), { Module.beefarmHost.stopped(UTF8ToString(message)); });
 EM_JS(int, beefarm_js_download, (const char* name, const char* text), {
@@ -66,6 +67,7 @@ void Install() {
 }
 
 void FlushStorage() { beefarm_js_flush(); }
+void FlushStorageNow() { beefarm_js_flush_now(); }
 void Ready() { beefarm_js_ready(); }
 void Stopped(const std::string& message) {
     Log::Error(message);
@@ -93,6 +95,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void beefarm_import_text(int ticket, char* text)
 namespace engine::sdl::web {
 void Install() {}
 void FlushStorage() {}
+void FlushStorageNow() {}
 void Ready() {}
 void Stopped(const std::string&) {}
 }  // namespace engine::sdl::web

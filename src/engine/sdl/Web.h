@@ -12,6 +12,8 @@ void Install();
 // Copies the data folder to the browser's storage. Asynchronous and coalesced: a request
 // during a copy makes one more copy after it.
 void FlushStorage();
+// The same at once, for a page that is going away: no later turn of the page may come.
+void FlushStorageNow();
 // The game is running: the page's `beefarm.ready` resolves.
 void Ready();
 // The game could not start or has stopped: the page shows `message` instead of the canvas.
