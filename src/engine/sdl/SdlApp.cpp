@@ -282,16 +282,10 @@ private:
         }
         SDL_SetWindowMinimumSize(window_, 135, 240);
         windowed_ = {x, y, w, h};
-        // The title bar is known only once the window is shown; it must fit on the display too.
-        WindowBorders b;
-        if (fit && !fullscreen && SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) == 0 &&
-            (b.top | b.left | b.bottom | b.right) != 0) {
-            const WindowPlace place = PlaceWindow(usable, WindowPlace{windowed_, false}, Rule(), b);
-            if (!(place.rect == windowed_)) {
-                SDL_SetWindowSize(window_, place.rect.w, place.rect.h);
-                SDL_SetWindowPosition(window_, place.rect.x, place.rect.y);
-                windowed_ = place.rect;
-            }
+        // The title bar is known only some events after the window is shown.
+        if (fit && !fullscreen) {
+            usable_ = std::move(usable);
+            placeChecks_ = 50;
         }
         return true;
     }
@@ -323,6 +317,26 @@ private:
         if (f & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED)) return;
         SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
         SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    }
+
+    // Once the frame is known: the frame must fit on the display too, and some window managers
+    // took the place asked at creation for the frame's, which put the window a title bar lower
+    // at every start. The window is placed again where it was meant to be.
+    void CheckPlace() {
+        if (placeChecks_ <= 0) return;
+        --placeChecks_;
+        WindowBorders b;
+        if (SDL_GetWindowBordersSize(window_, &b.top, &b.left, &b.bottom, &b.right) != 0 ||
+            (b.top | b.left | b.bottom | b.right) == 0)
+            return;
+        placeChecks_ = 0;
+        const WindowPlace place = PlaceWindow(usable_, WindowPlace{windowed_, false}, Rule(), b);
+        int x = 0, y = 0, w = 0, h = 0;
+        SDL_GetWindowPosition(window_, &x, &y);
+        SDL_GetWindowSize(window_, &w, &h);
+        if (w != place.rect.w || h != place.rect.h) SDL_SetWindowSize(window_, place.rect.w, place.rect.h);
+        if (x != place.rect.x || y != place.rect.y) SDL_SetWindowPosition(window_, place.rect.x, place.rect.y);
+        windowed_ = place.rect;
     }
 
     void TellPlace() {
@@ -393,7 +407,9 @@ private:
             case SDL_QUIT: quit_ = true; break;
             case SDL_WINDOWEVENT: {
                 const bool was = Active();
-                if (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) NoteWindowed();
+                CheckPlace();
+                if (placeChecks_ == 0 && (e.window.event == SDL_WINDOWEVENT_MOVED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+                    NoteWindowed();
                 switch (e.window.event) {
 #ifdef __EMSCRIPTEN__
                     // In the browser only a hidden page is a lost focus (PageVisible): a page
@@ -511,6 +527,8 @@ private:
     bool video_ = false;
     SDL_Window* window_ = nullptr;
     ScreenRect windowed_;
+    std::vector<ScreenRect> usable_;
+    int placeChecks_ = 0;  // window events left in which to look for the frame's size
     SDL_Renderer* sdlRenderer_ = nullptr;
     std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<Audio> audio_;
