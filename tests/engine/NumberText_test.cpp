@@ -74,7 +74,9 @@ TEST(NumberText, ReadsWhatFromCharsReads) {
         const auto rb = engine::FromChars(t, end, b);
         EXPECT_EQ(rb.ptr - t, ra.ptr - t) << '"' << t << '"';
         EXPECT_EQ(rb.ec, ra.ec) << '"' << t << '"';
-        if (!std::isnan(a)) EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << '"' << t << '"';
+        if (!std::isnan(a)) {
+            EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << '"' << t << '"';
+        }
     }
     std::mt19937_64 random(11);
     for (int i = 0; i < 100000; ++i) {
