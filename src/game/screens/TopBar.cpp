@@ -2,6 +2,7 @@
 #include "game/screens/CanvasParts.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/UiBuild.h"
+#include "ui/GuiController.h"
 #include "ui/TopPannelUi.h"
 
 namespace game {
@@ -25,6 +26,9 @@ void BuildTopBar(const CanvasKit& kit) {
     for (auto [name, at] : {std::pair{"MoneyChip", money}, {"BeesChip", bees}, {"DiamondChip", diamond}, {"PiggyChip", piggy}, {"HoneyChip", honey}}) {
         Fill(Box(bar, name, at), colors::chip, 30);
     }
+    // The piggy bank's diamonds are collected on the free boosts page.
+    GuiController* gui = &kit.gui;
+    MakeButton(*bar.FindChild("PiggyChip"), {}, [gui] { gui->ShowAdBoosterPage(); });
 
     const TextLook value{.size = 36, .color = colors::white, .bold = true};
     const TextLook caption{.size = 28, .color = colors::creamDeep, .fit = true};  // "Spardose" is long
