@@ -1,12 +1,34 @@
 #include "engine/Ui.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/Localization.h"
 
 namespace engine {
 
+namespace {
+TextWidthMeasure& Measure() {
+    static TextWidthMeasure measure;
+    return measure;
+}
+}  // namespace
+
+void SetTextWidthMeasure(TextWidthMeasure measure) { Measure() = std::move(measure); }
+
 float FitFontSize(std::string_view text, float width, float size, bool bold) {
+    if (const TextWidthMeasure& measure = Measure(); measure && !text.empty()) {
+        // Widths grow about in step with the size, not exactly (hinting): step down until it fits.
+        const float least = std::min(size, 24.f);
+        float s = size;
+        for (int i = 0; i < 4; ++i) {
+            const float w = measure(text, s, bold);
+            if (w < 0) break;
+            if (w <= width || s <= least) return s;
+            s = std::max(least, std::floor(s * width / w));
+        }
+        if (s != size) return s;  // the last step down was not measured again
+    }
     size_t glyphs = 0;
     for (unsigned char ch : text) glyphs += (ch & 0xC0) != 0x80;  // UTF-8 lead bytes only
     const float em = bold ? 0.62f : 0.56f;

@@ -4,6 +4,7 @@
 // Anchors are fractions of the parent rectangle: (0,0) top-left, (1,1) bottom-right.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "engine/Event.h"
@@ -130,9 +131,16 @@ public:
     void SetTerm(const Localization* loc, std::string newTerm);
 };
 
-// About how large a font sets `text` within `width`: `size` at most, 24 at least (or `size` if
-// smaller), at about 0.6 em per character (a little more in the bold face).
+// How large a font sets `text` within `width`: `size` at most, 24 at least (or `size` if
+// smaller). Measured where the fonts are at hand (see SetTextWidthMeasure); otherwise about
+// 0.6 em per character (a little more in the bold face), which keeps headless runs alike on
+// every machine.
 float FitFontSize(std::string_view text, float width, float size, bool bold);
+
+// The drawn width, in canvas units, of `text` at font `size`; below 0 when it cannot tell.
+using TextWidthMeasure = std::function<float(std::string_view text, float size, bool bold)>;
+// Installed by whoever draws the labels, before the screens are built; empty to estimate.
+void SetTextWidthMeasure(TextWidthMeasure measure);
 
 class Button : public Component {
 public:

@@ -12,6 +12,7 @@
 #include "engine/Log.h"
 #include "engine/TempFolder.h"
 #include "engine/sdl/SdlApp.h"
+#include "engine/sdl/TextMeasure.h"
 #include "game/Driver.h"
 #include "game/Game.h"
 #include "game/WindowMemory.h"
@@ -102,6 +103,9 @@ int main(int argc, char** argv) {
     if (*nowOpt) options.nowTicks = now;
     options.contentDir = contentDir.empty() ? game::FindContentDir() : std::filesystem::path(contentDir);
 
+    // Fonts fitted to their boxes by measure where labels are drawn; the driver keeps the
+    // estimate, so its output is the same on every machine.
+    if (!headless) engine::sdl::FitLabelsWithFonts();
     game::Game game(options);
     std::string error;
     if (!game.Init(error)) {

@@ -1,5 +1,6 @@
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/PngWriter.h"
+#include "engine/sdl/TextMeasure.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -26,9 +27,6 @@
 namespace engine::sdl {
 
 namespace {
-
-constexpr const char* kFontRegular = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
-constexpr const char* kFontBold = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 struct FontCloser {
     void operator()(TTF_Font* f) const { TTF_CloseFont(f); }
@@ -253,7 +251,7 @@ struct Renderer::Impl {
         const std::pair<bool, int> key{bold, px};
         if (FontPtr* f = fonts.Find(key, now)) return f->get();
         if (fontFailed.count(bold)) return nullptr;
-        const char* path = bold ? kFontBold : kFontRegular;
+        const char* path = LabelFontPath(bold);
         TTF_Font* f = TTF_OpenFont(path, px);
         if (!f) {
             fontFailed.insert(bold);

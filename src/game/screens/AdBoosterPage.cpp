@@ -48,7 +48,7 @@ void BuildPanel(GameContext& context, GameObject& list, const AdPanelSetting& s,
     Stack lines(across.Next(430).Inset(0, 45, 0, 0));
     const Area buttonAt = across.Last(260).Centre({260, 130});
     Label(panel, "TitleTxt", lines.Next(70), s.title, {.size = 38, .align = TextAlign::Left, .bold = true});
-    Label(panel, "SubtitleTxt", lines.Next(70), s.subtitle, {.size = 32, .color = colors::inkSoft, .align = TextAlign::Left, .wrap = true});
+    Label(panel, "SubtitleTxt", lines.Next(70), s.subtitle, {.size = 30, .color = colors::inkSoft, .align = TextAlign::Left, .wrap = true});
     bind.Bind(limit.vonBis, panel, "vonBis", lines.Skip(15).Next(60).Inset(0, 0, 130, 0), fmt::format("0/{}", s.CountMax),
               {.size = 40, .align = TextAlign::Left, .bold = true, .term = false});
 

@@ -38,7 +38,7 @@ void BuildBottomMenu(const CanvasKit& kit) {
         MakeButton(b, {.plate = colors::honey, .fontSize = 30}, [gui, open] { open(*gui); });
         Stack down(Inside(b).Inset(0, 14, 0, 0), 6);
         Icon(b, "Icon", e.menu.sprite, down.Next(104).Centre({104, 104}));
-        Label(b, "Label", down.Next(56), e.menu.label, {.size = 28, .bold = true});
+        Label(b, "Label", down.Next(56), e.menu.label, {.size = 28, .bold = true, .fit = true});
     }
 }
 

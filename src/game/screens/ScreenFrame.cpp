@@ -53,7 +53,7 @@ ScreenBody PageFrame(const CanvasKit& kit, const ScreenEntry& entry) {
     Header(root, down.Next(kTitleStrip), entry.title, &transition);
     if (*entry.hint) {
         Label(root, "HintTxt", down.Next(80).Inset(40, 0, 40, 0), entry.hint,
-              {.size = 36, .color = colors::inkSoft, .align = TextAlign::Left, .wrap = true});
+              {.size = 34, .color = colors::inkSoft, .align = TextAlign::Left, .wrap = true});  // two lines
     }
     return {kit, root, root, down.Rest(), &page, transition};
 }

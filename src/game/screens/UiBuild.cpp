@@ -93,7 +93,7 @@ Button& MakeButton(GameObject& o, const ButtonLook& look, std::function<void()> 
         GameObject& l = Node(o, "Label");
         // Clear of the rounded ends.
         l.rect()->Stretch(12, 0, 12, 0);
-        Write(l, look.label, {.size = look.fontSize, .color = colors::white, .bold = true});
+        Write(l, look.label, {.size = look.fontSize, .color = colors::white, .bold = true, .fit = true});
     }
     // The button's own event: it goes with the button, and what it calls lives above it.
     if (onClick) b.onClick.Subscribe(&b, std::move(onClick));
