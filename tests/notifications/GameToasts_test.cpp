@@ -15,6 +15,7 @@
 #include "engine/Ui.h"
 #include "game/Driver.h"
 #include "game/Game.h"
+#include "game/screens/ScreenRegistry.h"
 #include "notifications/AlerManager.h"
 #include "notifications/NotificationAction.h"
 #include "notifications/NotificationAlerts.h"
@@ -232,6 +233,48 @@ TEST_F(GameToasts, BonusesHandOutWhatTheirPopUpsShow) {
     EXPECT_EQ(*gems.rbegin(), 95);
     EXPECT_GT(gems.size(), 80u);
     EXPECT_TRUE(gui.rewardDiamondBonusPopUp.Get()->activeInHierarchy());
+}
+
+}  // namespace
+
+namespace {
+
+// With a page or popup open and a full stack of toasts up, a tap at the centre of every button
+// the screen shows reaches that button, not a toast.
+TEST_F(GameToasts, EveryButtonOfAnOpenScreenTakesItsTapWhileToastsAreUp) {
+    auto& gui = One<GuiController>();
+    auto& alerts = One<NotificationAlerts>();
+    for (const game::ScreenEntry& e : game::Screens()) {
+        if (!e.open) continue;  // the settings, which open from the statistics page, show on it
+        SCOPED_TRACE(e.name);
+        gui.DeselectAllModals();
+        e.open(gui);
+        alerts.AddBonusGold();
+        alerts.AddBonusDiamant();
+        alerts.AddHoneyPumpAlert();
+        Run(1.5f);
+        ASSERT_GE(ToastsOnScreen(), 1u);
+        GameObject* root = game->scene().Find("Canvas")->FindChild(e.name);
+        engine::UiLayout::Apply(game->scene());
+        size_t tapped = 0;
+        for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
+            if (!b->IsInteractable()) continue;
+            const engine::Vec2 p = b->gameObject().rect()->CanvasRect().Center();
+            // Only where the player can reach it: inside the list's view when it is in one.
+            if (auto* view = b->gameObject().GetComponentInParent<engine::ScrollView>()) {
+                const engine::Rect r = view->gameObject().rect()->CanvasRect();
+                if (p.y < r.y || p.y > r.y + r.h) continue;
+            }
+            // The hit test a tap goes through, so that nothing is bought or opened meanwhile.
+            const engine::UiHit hit = game->scene().System<engine::PointerInput>().HitTest(game->scene(), p);
+            // A locked row's own overlay may cover its button; a toast never.
+            EXPECT_TRUE(hit.button == b || (hit.target && hit.target->IsDescendantOf(*root)))
+                << b->gameObject().Path() << " is covered by "
+                                     << (hit.target ? hit.target->Path() : std::string("nothing"));
+            ++tapped;
+        }
+        EXPECT_GT(tapped, 0u);
+    }
 }
 
 }  // namespace

@@ -124,6 +124,29 @@ GameObject& BuildToast(GameObject& parent, Ref<NotificationAction> action) {
     return root;
 }
 
+// A page or popup fills the screen between the bars with buttons: the toasts step aside while
+// one is open, so a tap meant for a buy button reaches it, and come back with the farm.
+class ToastsStepAside : public Component {
+public:
+    void Start() override {
+        // Every screen of the registry, the bee house and the settings too, which the
+        // controller's lists leave out; all are built by now.
+        for (const ScreenEntry& e : Screens()) {
+            if (GameObject* root = gameObject().parent()->FindChild(e.name)) screens_.push_back(root->handle());
+        }
+    }
+    void Update(float) override {
+        bool open = false;
+        for (ObjectHandle h : screens_) open = open || (h.Get() && h.Get()->activeSelf());
+        auto* group = gameObject().GetComponent<CanvasGroup>();
+        group->alpha = open ? 0.f : 1.f;
+        group->interactable = group->blocksRaycasts = !open;
+    }
+
+private:
+    std::vector<ObjectHandle> screens_;
+};
+
 NotificationTemplate PrettyToastTemplate(NotificationAction& action) {
     Ref<NotificationAction> ref = &action;
     return {[ref](GameObject& parent) -> GameObject& { return BuildToast(parent, ref); }, {kToastWidth, kToastHeight}};
@@ -135,6 +158,9 @@ void BuildToasts(const CanvasKit& kit) {
     GameContext& c = kit.context;
     // No picture of its own: taps between and beside the toasts reach the farm and the pages.
     GameObject& root = Box(kit.canvas, "Toasts", {(kCanvasWidth - kToastWidth) / 2, kAreaTop, kToastWidth, kAreaBottom - kAreaTop});
+
+    root.AddComponent<CanvasGroup>();
+    root.AddComponent<ToastsStepAside>();
 
     auto& action = Node(root, "NotificationAction").AddComponent<NotificationAction>(c.gameData, c.beestockData, kit.gui);
 
