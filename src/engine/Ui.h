@@ -133,8 +133,7 @@ public:
 
 // How large a font sets `text` within `width`: `size` at most, 24 at least (or `size` if
 // smaller). Measured where the fonts are at hand (see SetTextWidthMeasure); otherwise about
-// 0.6 em per character (a little more in the bold face), which keeps headless runs alike on
-// every machine.
+// 0.6 em per character (a little more in the bold face).
 float FitFontSize(std::string_view text, float width, float size, bool bold);
 
 // The drawn width, in canvas units, of `text` at font `size`; below 0 when it cannot tell.

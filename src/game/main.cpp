@@ -103,9 +103,8 @@ int main(int argc, char** argv) {
     if (*nowOpt) options.nowTicks = now;
     options.contentDir = contentDir.empty() ? game::FindContentDir() : std::filesystem::path(contentDir);
 
-    // Fonts fitted to their boxes by measure where labels are drawn; the driver keeps the
-    // estimate, so its output is the same on every machine.
-    if (!headless) engine::sdl::FitLabelsWithFonts();
+    // Fonts fitted to their boxes by measure, in the window and in the driver's screenshots.
+    engine::sdl::FitLabelsWithFonts();
     game::Game game(options);
     std::string error;
     if (!game.Init(error)) {
