@@ -135,6 +135,8 @@ public:
             if (GameObject* root = gameObject().parent()->FindChild(e.name)) screens_.push_back(root->handle());
         }
     }
+    // Screens open and close in frames of their own, which fade them in and out.
+    float IdleFor() const override { return kIdleForever; }
     void Update(float) override {
         bool open = false;
         for (ObjectHandle h : screens_) open = open || (h.Get() && h.Get()->activeSelf());
