@@ -51,7 +51,7 @@ void BuildTopBar(const CanvasKit& kit) {
     Row diamondTop(diamondLines.Next(64), 6);
     Icon(bar, "DiamondIcon", "ui_diamond", diamondTop.Next(64));
     bind.Bind(top.DiamantenTxt, bar, "DiamantenTxt", diamondLines.Next(46), "0.00", value);
-    Label(bar, "DiamondLbl", diamondTop.Next(130), "diamonds", caption);
+    Label(bar, "DiamondLbl", diamondTop.Next(150), "diamonds", caption);
 
     Stack piggyLines(piggy.Inset(8, 12, 8, 4));
     Row piggyTop(piggyLines.Next(64).Inset(4, 0, 0, 0), 4);
