@@ -24,7 +24,9 @@ std::vector<fs::path> ContentSearchPath() {
         const fs::path bin = exe.parent_path();
         dirs.push_back(bin / "content");
         dirs.push_back(bin.parent_path() / "content");
+#ifdef BEEFARM_INSTALLED_CONTENT  // not in the browser, whose content is packed at /content
         dirs.push_back((bin / BEEFARM_INSTALLED_CONTENT).lexically_normal());  // installed
+#endif
     }
 #ifdef BEEFARM_CONTENT_DIR
     dirs.push_back(BEEFARM_CONTENT_DIR);  // development builds: the source tree they were built from
