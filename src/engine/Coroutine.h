@@ -1,5 +1,5 @@
-// The coroutine library types under one name: the standard ones, or the Technical
-// Specification's where the C++ library has only those (the web toolchain's).
+// The coroutine library types under one name: the standard ones, or std::experimental's where
+// the C++ library has only those (the web toolchain's).
 #pragma once
 
 #if __has_include(<coroutine>)
