@@ -4,6 +4,8 @@
 // time played; the bonuses hand out what their popups show.
 #include <gtest/gtest.h>
 
+#include "support/TestGame.h"
+
 #include <unistd.h>
 
 #include <algorithm>
@@ -39,13 +41,9 @@ struct GameToasts : ::testing::Test {
 
     void SetUp() override {
         fs::remove_all(dir);
-        game::GameOptions o;
-        o.dataDir = dir;
-        o.fixedClock = true;
-        o.nowTicks = 630822816000000000;  // 2000-01-01
-        game = std::make_unique<game::Game>(o);
         std::string error;
-        ASSERT_TRUE(game->Init(error)) << error;
+        game = NewTestGame(dir, "", error);
+        ASSERT_TRUE(game) << error;
         Run(0.1f);
     }
     void TearDown() override {

@@ -3,6 +3,8 @@
 // window the game allows and on the full canvas.
 #include <gtest/gtest.h>
 
+#include "support/TestGame.h"
+
 #include <unistd.h>
 
 #include <cmath>
@@ -45,15 +47,9 @@ struct LabelFit : ::testing::TestWithParam<const char*> {
         ::setenv("LC_ALL", "C", 1);
         engine::sdl::FitLabelsWithFonts();  // as the desktop game fits them
         fs::remove_all(dir);
-        fs::create_directories(dir);
-        std::ofstream(dir / "prefs.json") << "{\"" << PreferenceKeys::language << "\":\"" << GetParam() << "\"}";
-        game::GameOptions o;
-        o.dataDir = dir;
-        o.fixedClock = true;
-        o.nowTicks = 630822816000000000;  // 2000-01-01
-        game = std::make_unique<game::Game>(o);
         std::string error;
-        ASSERT_TRUE(game->Init(error)) << error;
+        game = NewTestGame(dir, GetParam(), error);
+        ASSERT_TRUE(game) << error;
         Run(1);
     }
     void TearDown() override {

@@ -4,6 +4,8 @@
 // "Piggy bank").
 #include <gtest/gtest.h>
 
+#include "support/TestGame.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -42,17 +44,9 @@ struct LanguageOrder : ::testing::Test {
     void Start(const std::string& language) {
         game.reset();
         fs::remove_all(dir);
-        fs::create_directories(dir);
-        if (!language.empty()) {
-            std::ofstream(dir / "prefs.json") << "{\"" << PreferenceKeys::language << "\":\"" << language << "\"}";
-        }
-        game::GameOptions o;
-        o.dataDir = dir;
-        o.fixedClock = true;
-        o.nowTicks = 630822816000000000;  // 2000-01-01
-        game = std::make_unique<game::Game>(o);
         std::string error;
-        ASSERT_TRUE(game->Init(error)) << error;
+        game = NewTestGame(dir, language, error);
+        ASSERT_TRUE(game) << error;
         game->RunFrame(1.0 / 60);
     }
     void Choose(const std::string& language) {

@@ -2,6 +2,8 @@
 // currency wherever it shows, and a count's noun in the form its number asks for.
 #include <gtest/gtest.h>
 
+#include "support/TestGame.h"
+
 #include <unistd.h>
 
 #include <filesystem>
@@ -23,15 +25,9 @@ struct Wording : ::testing::TestWithParam<const char*> {
 
     void SetUp() override {
         fs::remove_all(dir);
-        fs::create_directories(dir);
-        std::ofstream(dir / "prefs.json") << "{\"" << PreferenceKeys::language << "\":\"" << GetParam() << "\"}";
-        game::GameOptions o;
-        o.dataDir = dir;
-        o.fixedClock = true;
-        o.nowTicks = 630822816000000000;  // 2000-01-01
-        game = std::make_unique<game::Game>(o);
         std::string error;
-        ASSERT_TRUE(game->Init(error)) << error;
+        game = NewTestGame(dir, GetParam(), error);
+        ASSERT_TRUE(game) << error;
         game->RunFrame(1.0 / 60);
     }
     void TearDown() override {
