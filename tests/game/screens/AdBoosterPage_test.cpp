@@ -6,7 +6,7 @@
 
 #include <cstdlib>
 
-#include "AdTestScene.h"
+#include "ui/AdTestScene.h"
 #include "engine/Localization.h"
 #include "engine/Pointer.h"
 #include "engine/sdl/Renderer.h"

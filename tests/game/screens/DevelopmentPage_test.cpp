@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <set>
 
-#include "PanelFixture.h"
+#include "ui/PanelFixture.h"
 #include "core/GameData.h"
 #include "game/FarmScene.h"
 #include "persistence/SaveFileManager.h"
