@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "production/ProductData.h"
 #include "production/StatisticData.h"
 

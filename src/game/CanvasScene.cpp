@@ -1,6 +1,6 @@
 #include "game/CanvasScene.h"
 
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Ui.h"
 #include "game/screens/AdBoosterPage.h"
 #include "game/screens/CanvasParts.h"

@@ -11,7 +11,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
-#include "core/CalculatorManager.h"
+#include "production/CalculatorManager.h"
 #include "game/StateAccess.h"
 
 namespace game {

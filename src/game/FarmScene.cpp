@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
-#include "core/CalculatorManager.h"
-#include "core/GameManager.h"
+#include "production/CalculatorManager.h"
+#include "production/GameManager.h"
 #include "engine/ArcBelt.h"
 #include "engine/Belt.h"
 #include "engine/Flutter.h"

@@ -8,7 +8,7 @@
 #include "engine/Ui.h"
 #include "game/Driver.h"
 #include "game/FarmScene.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "persistence/SaveFileManager.h"
 #include "persistence/SaveManager.h"
 

@@ -2,12 +2,12 @@
 
 #include <string>
 
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Preferences.h"
 #include "engine/Ui.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/UiBuild.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "ui/PlayerSettings.h"
 #include "ui/SettingsScreen.h"
 

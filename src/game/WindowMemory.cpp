@@ -1,7 +1,7 @@
 #include "game/WindowMemory.h"
 
 #include "engine/Log.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include "production/BeestockData.h"
 #include "ui/BeeStockPanelUi.h"
 #include "ui/GeneratorUi.h"
-#include "ui/HelperClass.h"
+#include "core/HelperClass.h"
 #include "ui/ProductPanelUi.h"
 
 void BeestockCalculator::OnEnable() {

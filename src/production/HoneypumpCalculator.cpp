@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "production/HoneypumpData.h"
 #include "ui/GeneratorUi.h"
-#include "ui/HelperClass.h"
+#include "core/HelperClass.h"
 #include "ui/HoneyPumpPanelUi.h"
 #include "ui/ProductPanelUi.h"
 #include "world/HoneyPumpSlott3d.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/CalculatorManager.h"
+#include "production/CalculatorManager.h"
 #include "core/GameData.h"
 #include "core/Generator.h"
 #include "engine/Pointer.h"

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/sdl/PngWriter.h"
+#include "engine/PngWriter.h"
 
 namespace sim {
 
@@ -122,7 +122,7 @@ bool WritePlot(const Report& r, const std::string& path, std::string& error) {
         }
     }
     std::string err;
-    if (!engine::sdl::WritePng(path, canvas.pixels().data(), kWidth, kHeight, kWidth * 4, &err)) {
+    if (!engine::WritePng(path, canvas.pixels().data(), kWidth, kHeight, kWidth * 4, &err)) {
         error = "cannot write the plot " + path + ": " + err;
         return false;
     }

@@ -7,7 +7,7 @@
 #include "engine/Ui.h"
 #include "production/BeestockData.h"
 #include "ui/BeeStockPanelUi.h"
-#include "ui/HelperClass.h"
+#include "core/HelperClass.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "ui/BeeStockPanelUi.h"
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"

@@ -1,7 +1,7 @@
 #include "ui/BegrenzerGeneratorUi.h"
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "core/Generator.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"

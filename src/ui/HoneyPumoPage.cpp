@@ -5,7 +5,7 @@
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "production/HoneypumpData.h"
-#include "ui/HelperClass.h"
+#include "core/HelperClass.h"
 #include "ui/HoneyPumpPanelUi.h"
 #include "ui/HoneyPumpSlottUi.h"
 

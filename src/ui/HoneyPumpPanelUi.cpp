@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"

@@ -11,7 +11,7 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "ui/NumberFormatter.h"
 #include "ui/RewardedAdsButton.h"
 #include "ui/TimeWarpPanelUi.h"

@@ -4,14 +4,14 @@
 #include <functional>
 #include <optional>
 
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Feedback.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 
 void PlayerSettings::Awake() {
     const engine::Preferences* prefs = scene().platform().prefs;

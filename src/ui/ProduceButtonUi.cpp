@@ -5,7 +5,7 @@
 #include <fmt/format.h>
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"

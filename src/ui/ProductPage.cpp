@@ -4,11 +4,11 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "production/ProductData.h"
-#include "ui/HelperClass.h"
+#include "core/HelperClass.h"
 #include "ui/NumberFormatter.h"
 #include "ui/ProductPanelUi.h"
 

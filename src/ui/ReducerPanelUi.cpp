@@ -1,7 +1,7 @@
 #include "ui/ReducerPanelUi.h"
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"

@@ -11,7 +11,7 @@
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 
 std::string RewardPannelUi::TimerText(float time) {
     // Whole seconds after rounding to the millisecond, as a time span of that many seconds reads.

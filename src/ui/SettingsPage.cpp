@@ -1,7 +1,7 @@
 #include "ui/SettingsPage.h"
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Ui.h"
 #include "ui/NumberFormatter.h"
 

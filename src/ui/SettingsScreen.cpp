@@ -1,6 +1,6 @@
 #include "ui/SettingsScreen.h"
 
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Clipboard.h"
 #include "engine/FileExchange.h"
 #include "engine/DataFolder.h"

@@ -5,13 +5,13 @@
 #include <fmt/format.h>
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/LineChart.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 
 void StatsHistory::Awake() {
     const engine::Preferences* prefs = scene().platform().prefs;

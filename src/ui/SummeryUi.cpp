@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Ui.h"
 #include "ui/NumberFormatter.h"
 

@@ -1,7 +1,7 @@
 #include "ui/TopPannelUi.h"
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Ui.h"
 #include "production/PrestigeData.h"
 #include "production/ProductData.h"

@@ -6,7 +6,7 @@
 
 #include <fmt/format.h>
 
-#include "core/CalculatorManager.h"
+#include "production/CalculatorManager.h"
 #include "core/GameData.h"
 #include "engine/Log.h"
 #include "engine/ObjectPool.h"

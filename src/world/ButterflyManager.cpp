@@ -4,7 +4,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "ui/InterstitialAd.h"
 #include "world/Butterfly.h"
 

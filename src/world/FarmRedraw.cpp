@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "production/BeestockCalculator.h"
 #include "production/BeestockData.h"
 #include "production/HoneypumpCalculator.h"

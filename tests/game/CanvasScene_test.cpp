@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Feedback.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"

@@ -3,7 +3,7 @@
 
 #include "../engine/TempFolder.h"
 #include "game/WindowMemory.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 
 namespace {
 

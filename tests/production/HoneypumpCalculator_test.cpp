@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "core/CalculatorManager.h"
+#include "production/CalculatorManager.h"
 #include "core/GameData.h"
 #include "core/Generator.h"
 #include "engine/Event.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "game/Game.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 
 inline std::unique_ptr<game::Game> NewTestGame(const std::filesystem::path& dir, const std::string& language, std::string& error) {
     std::filesystem::create_directories(dir);

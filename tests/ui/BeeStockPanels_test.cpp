@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Feedback.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"

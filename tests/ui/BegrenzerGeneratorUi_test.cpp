@@ -5,7 +5,7 @@
 
 #include "PanelFixture.h"
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "ui/GeneratorUi.h"
 #include "ui/NumberFormatter.h"
 

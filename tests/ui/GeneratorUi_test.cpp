@@ -6,7 +6,7 @@
 
 #include "PanelFixture.h"
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "ui/NumberFormatter.h"
 
 namespace {

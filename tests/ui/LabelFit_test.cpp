@@ -18,7 +18,7 @@
 #include "engine/sdl/TextMeasure.h"
 #include "game/Game.h"
 #include "game/screens/ScreenRegistry.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "ui/GuiController.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "engine/Ui.h"
 #include "game/Game.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "ui/PlayerSettings.h"
 
 namespace {

@@ -7,12 +7,12 @@
 #include <filesystem>
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "production/ProductData.h"
 #include "production/StatisticData.h"
 #include "ui/GuiController.h"

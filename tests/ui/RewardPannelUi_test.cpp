@@ -9,7 +9,7 @@
 
 #include "AdTestScene.h"
 #include "engine/Log.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "engine/Feedback.h"
 #include "engine/Ui.h"
 #include "game/Game.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "persistence/SaveTransfer.h"
 #include "ui/NumberFormatter.h"
 

@@ -8,12 +8,12 @@
 #include <limits>
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/LineChart.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 
 namespace {
 

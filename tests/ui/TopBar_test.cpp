@@ -5,14 +5,14 @@
 #include <cmath>
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "engine/Feedback.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "production/PrestigeData.h"
 #include "production/ProductData.h"
 #include "ui/CountToTarget.h"
-#include "ui/HelperClass.h"
+#include "core/HelperClass.h"
 #include "ui/PrestigePanelUi.h"
 #include "ui/ProduceButtonUi.h"
 #include "ui/ProductPanelUi.h"

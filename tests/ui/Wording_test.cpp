@@ -12,7 +12,7 @@
 
 #include "engine/Ui.h"
 #include "game/Game.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "ui/GuiController.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "WorldFixture.h"
 #include "engine/Log.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "ui/InterstitialAd.h"
 #include "world/Butterfly.h"
 #include "world/ButterflyManager.h"

@@ -1,5 +1,5 @@
 #include "engine/sdl/Renderer.h"
-#include "engine/sdl/PngWriter.h"
+#include "engine/PngWriter.h"
 #include "engine/sdl/TextMeasure.h"
 
 #include <SDL.h>

@@ -6,9 +6,9 @@
 #include <cstdint>
 #include <string>
 
-namespace engine::sdl {
+namespace engine {
 
-// `pixels`: rows of `width` ARGB8888 words (as SDL's surfaces hold them), `pitch` bytes apart.
+// `pixels`: rows of `width` ARGB8888 words (as the renderer's surfaces hold them), `pitch` bytes apart.
 bool WritePng(const std::string& path, const void* pixels, int width, int height, int pitch, std::string* error);
 
-}  // namespace engine::sdl
+}  // namespace engine

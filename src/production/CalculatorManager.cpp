@@ -1,4 +1,4 @@
-#include "core/CalculatorManager.h"
+#include "production/CalculatorManager.h"
 
 #include <cassert>
 #include <cmath>
@@ -7,7 +7,7 @@
 
 #include "core/Amount.h"
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "core/Generator.h"
 #include "engine/Log.h"
 #include "production/HoneypumpData.h"

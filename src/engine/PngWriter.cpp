@@ -1,4 +1,4 @@
-#include "engine/sdl/PngWriter.h"
+#include "engine/PngWriter.h"
 
 #include <zlib.h>
 
@@ -11,7 +11,7 @@
 
 #include "engine/AtomicFile.h"
 
-namespace engine::sdl {
+namespace engine {
 
 namespace {
 
@@ -117,4 +117,4 @@ bool WritePng(const std::string& path, const void* pixels, int width, int height
     return WriteFileAtomic(path, png, error);
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

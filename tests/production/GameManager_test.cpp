@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "production/ProductData.h"
 #include "production/StatisticData.h"
 

@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "engine/sdl/PngWriter.h"
+#include "engine/PngWriter.h"
 
 TEST(PngWriter, WhatItWritesReadsBackExactly) {
     struct Size {
@@ -30,7 +30,7 @@ TEST(PngWriter, WhatItWritesReadsBackExactly) {
             }
         }
         std::string error;
-        ASSERT_TRUE(engine::sdl::WritePng(path.string(), pixels.data(), s.w, s.h, pitchWords * 4, &error)) << error;
+        ASSERT_TRUE(engine::WritePng(path.string(), pixels.data(), s.w, s.h, pitchWords * 4, &error)) << error;
         SDL_Surface* read = IMG_Load(path.string().c_str());
         ASSERT_NE(read, nullptr) << IMG_GetError();
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(read, SDL_PIXELFORMAT_ARGB8888, 0);

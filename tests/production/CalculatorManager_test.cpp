@@ -5,9 +5,9 @@
 #include <limits>
 #include <memory>
 
-#include "core/CalculatorManager.h"
+#include "production/CalculatorManager.h"
 #include "core/GameData.h"
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "core/Generator.h"
 #include "engine/Event.h"
 #include "engine/Log.h"

@@ -1,4 +1,4 @@
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 
 #include <algorithm>
 #include <cassert>
@@ -12,7 +12,7 @@
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
-#include "persistence/PreferenceKeys.h"
+#include "core/PreferenceKeys.h"
 #include "ui/TimeWarpPanelUi.h"
 
 #include "core/GameData.h"

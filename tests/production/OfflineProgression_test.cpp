@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <limits>
 
-#include "core/GameManager.h"
+#include "production/GameManager.h"
 #include "core/OfflineProgressionPopUp.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
