@@ -626,6 +626,7 @@ bool ParseContent(std::string_view text, Content& out, std::string& error) {
         }
         if (!ReadAdsSettings(j, c.ads, error)) return false;
         if (!ReadBoosterSettings(j, c.boosters, error)) return false;
+        if (!ReadSiloShop(j, c.silos, error) || !ReadPiggyBank(j, c.piggyBank, error)) return false;
     } catch (const std::exception& e) {
         // A value of an unexpected shape that the readers did not foresee.
         error = fmt::format("unexpected content: {}", e.what());

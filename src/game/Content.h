@@ -13,6 +13,7 @@
 #include "engine/Math.h"
 #include "game/AdsSettings.h"
 #include "game/BoosterSettings.h"
+#include "game/DiamondSettings.h"
 #include "production/BeeStock.h"
 #include "production/HoneyProduct.h"
 #include "production/HoneyPump.h"
@@ -84,6 +85,8 @@ struct Content {
     FarmLayout layout;
     AdsSettings ads;
     BoosterSettings boosters;
+    SiloShop silos;
+    PiggyBank piggyBank;
 };
 
 // False with a message naming the offending entry when the text is not valid content.

@@ -308,12 +308,22 @@ void MakeSiloTappable(GameObject& dressing, GameContext& context, const WorldLay
     const auto* look = silo->GetComponent<SpriteRenderer>();
     const Vec2 size = look ? look->size : Vec2{160, 300};
     silo->AddComponent<BoxCollider>().size = size;
-    GameObject& extra = Positioned(dressing, "ExtraSilo", WorldPosition(*silo) + w.extraSiloOffset);
-    Sprite(extra, look ? look->sprite : "deco_silo", w.extraSiloSize, look ? look->sortOrder - 1 : -41);
-    extra.SetActive(false);  // until the silos say otherwise on the first frame
     auto& silos = silo->AddComponent<DrawSilos>();
     silos._gameData = &context.gameData;
-    silos.silosGO = extra.handle();
+    // One model for every silo the farm may have above the first: "ExtraSilo" is silo 2,
+    // "ExtraSilo3" silo 3 and so on.
+    const int order = look ? look->sortOrder : -40;
+    const size_t spots = w.siloSpots.size();
+    for (size_t i = 0; i + 1 < static_cast<size_t>(context.content.silos.maxSilos); ++i) {
+        const WorldLayout::SiloSpot spot = i < spots ? w.siloSpots[i]
+                                                     : WorldLayout::SiloSpot{w.siloRowStart + w.siloRowStep * static_cast<float>(i - spots),
+                                                                             w.siloSpots.front().size, 1};
+        GameObject& extra =
+            Positioned(dressing, i == 0 ? std::string("ExtraSilo") : fmt::format("ExtraSilo{}", i + 2), WorldPosition(*silo) + spot.offset);
+        Sprite(extra, look ? look->sprite : "deco_silo", spot.size, order - spot.behind);
+        extra.SetActive(false);  // until the silos say otherwise on the first frame
+        silos.silosGO.push_back(extra.handle());
+    }
 }
 
 }  // namespace

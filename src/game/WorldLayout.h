@@ -58,10 +58,22 @@ struct WorldLayout {
     engine::Vec2 beeSize{46, 38};
     size_t beesPooled = 24;
 
-    // The silo building is the decoration of this name; the extra silo stands beside it.
+    // The silo building is the decoration of this name; the further silos gather round it, in
+    // the order bought, as a complex that stays in the first view: a front row beside it, then
+    // smaller ones behind (offset from the building's centre, size, rows behind it).
     std::string siloDecoration = "HoneySilo";
-    engine::Vec2 extraSiloOffset{118, 34};
-    engine::Vec2 extraSiloSize{120, 230};
+    struct SiloSpot {
+        engine::Vec2 offset;
+        engine::Vec2 size;
+        int behind = 1;
+    };
+    std::vector<SiloSpot> siloSpots{
+        {{115, 36}, {100, 188}, 1},   {{-115, 36}, {100, 188}, 1},  {{155, -22}, {88, 165}, 2},  {{-160, -22}, {88, 165}, 2},
+        {{-205, 36}, {100, 188}, 1},  {{-250, -22}, {88, 165}, 2},  {{-295, 36}, {100, 188}, 1}, {{-340, -22}, {88, 165}, 2},
+        {{-205, -71}, {76, 143}, 3},  {{-115, -71}, {76, 143}, 3},  {{-295, -71}, {76, 143}, 3}};
+    // Past those, a row off to the right (the view pans there).
+    engine::Vec2 siloRowStart{260, 36};
+    engine::Vec2 siloRowStep{90, 0};
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/SiloShop.h"
 #include "engine/Clock.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -12,23 +13,15 @@
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "core/PreferenceKeys.h"
+#include "ui/GuiController.h"
 #include "ui/NumberFormatter.h"
 #include "ui/RewardedAdsButton.h"
+#include "ui/TextSlots.h"
 #include "ui/TimeWarpPanelUi.h"
 
 namespace {
 
 constexpr int64_t kSecondsPerSilo = 7200;  // the offline replay's cap per silo
-
-// "{0}" and "{1}" in a translated text replaced by values.
-std::string Fill(std::string text, std::initializer_list<std::string> values) {
-    int i = 0;
-    for (const std::string& v : values) {
-        const std::string slot = "{" + std::to_string(i++) + "}";
-        if (size_t at = text.find(slot); at != std::string::npos) text.replace(at, slot.size(), v);
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -51,6 +44,11 @@ void OfflinePopUp::Collect() {
     gameObject().SetActive(false);
 }
 
+void OfflinePopUp::CollectAndShowSilos() {
+    Collect();
+    if (GuiController* gui = GuiController::Find(scene())) gui->ShowSiloPage();
+}
+
 void OfflinePopUp::NoteTimeWarp(int hours) {
     warpHours_ = hours;
     warpFrame_ = scene().time().frameCount;
@@ -65,17 +63,23 @@ void OfflinePopUp::Explain() {
     // 45 min, 5 h 12 min, 3 d 4 h: as a player says it.
     auto duration = [&tr](int64_t seconds) {
         const int64_t minutes = seconds / 60, hours = minutes / 60;
-        if (hours == 0) return Fill(tr("{0} min"), {std::to_string(minutes)});
-        if (hours < 48 && minutes % 60 == 0) return Fill(tr("{0} h"), {std::to_string(hours)});
-        if (hours < 48) return Fill(tr("{0} h {1} min"), {std::to_string(hours), std::to_string(minutes % 60)});
-        return Fill(tr("{0} d {1} h"), {std::to_string(hours / 24), std::to_string(hours % 24)});
+        if (hours == 0) return FillSlots(tr("{0} min"), {std::to_string(minutes)});
+        if (hours < 48 && minutes % 60 == 0) return FillSlots(tr("{0} h"), {std::to_string(hours)});
+        if (hours < 48) return FillSlots(tr("{0} h {1} min"), {std::to_string(hours), std::to_string(minutes % 60)});
+        return FillSlots(tr("{0} d {1} h"), {std::to_string(hours / 24), std::to_string(hours % 24)});
     };
     auto set = [](engine::Ref<engine::Text>& field, std::string text) {
         if (engine::Text* t = field.Get()) t->text = std::move(text);
     };
+    // A farm with every silo the content sells has no more to be told about.
+    const bool siloForSale = !shop || (gameData && shop->NextPrice(*gameData));
+    auto offerSilo = [this, siloForSale](bool show) {
+        if (engine::Button* b = siloButton.Get()) b->gameObject().SetActive(show && shop && siloForSale);
+    };
+    offerSilo(false);
 
     if (warpFrame_ == scene().time().frameCount) {
-        set(awayTxt, Fill(tr("A time warp of {0}: every hour of it counted."), {duration(int64_t(warpHours_) * 3600)}));
+        set(awayTxt, FillSlots(tr("A time warp of {0}: every hour of it counted."), {duration(int64_t(warpHours_) * 3600)}));
         set(siloTxt, "");
         return;
     }
@@ -92,17 +96,18 @@ void OfflinePopUp::Explain() {
     const int silos = std::max(gameData->Silos, 0);
     const int64_t cap = int64_t(silos) * kSecondsPerSilo;
     const int64_t counted = std::min(away, cap);
-    if (away <= cap) {
-        set(awayTxt, Fill(tr("You were away {0}, and all of it counted."), {duration(away)}));
-        set(siloTxt, Fill(tr("Your silos keep up to {0} of honey while you are away."), {duration(cap)}));
+    set(awayTxt, away <= cap ? FillSlots(tr("You were away {0}, and all of it counted."), {duration(away)})
+                             : FillSlots(tr("You were away {0}; your silos kept the first {1}."), {duration(away), duration(counted)}));
+    if (away <= cap || !siloForSale) {
+        set(siloTxt, FillSlots(tr("Your silos keep up to {0} of honey while you are away."), {duration(cap)}));
         return;
     }
-    set(awayTxt, Fill(tr("You were away {0}; your silos kept the first {1}."), {duration(away), duration(counted)}));
     // The replay runs at the rates in force, so every second kept is worth the same.
     const int64_t more = std::min(away, cap + kSecondsPerSilo) - counted;
     const double perSecond = counted > 0 ? money / static_cast<double>(counted) : 0;
-    set(siloTxt, Fill(tr("One more silo would have kept {0} more: about {1} money."),
-                      {duration(more), NumberFormatter::IdleNumbers(perSecond * static_cast<double>(more))}));
+    set(siloTxt, FillSlots(tr("One more silo would have kept {0} more: about {1} money."),
+                           {duration(more), NumberFormatter::IdleNumbers(perSecond * static_cast<double>(more))}));
+    offerSilo(true);
 }
 
 void OfflinePopUp::WarpWatch::OnEnable() { connections_ += TimeWarpPanelUi::OnBuyedTimeWarpE.Subscribe(this, &WarpWatch::OnWarp); }

@@ -1,6 +1,6 @@
 // OfflinePopUp: reports the money and bees made while the game was away (or in a time warp) and
 // lets the player collect the money once more. It says how long the player was away, how much
-// of it the silos kept, and what one more silo would have added.
+// of it the silos kept, and what one more silo would have added, with the way to buy it.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +12,11 @@
 
 class GameData;
 class RewardedAdsButton;
+class SiloShop;
 namespace engine {
+class Button;
 class Text;
-}
+}  // namespace engine
 
 class OfflinePopUp : public engine::Component {
 public:
@@ -29,10 +31,15 @@ public:
     engine::Ref<RewardedAdsButton> rewButton;  // optional until the ad offer exists
     engine::Ref<engine::Text> awayTxt;  // how long, and how much of it counted
     engine::Ref<engine::Text> siloTxt;  // what the silos kept, and one more would add
+    // Shown beside "one more silo would have…" while a silo is for sale: collects and opens the
+    // silo page.
+    engine::Ref<engine::Button> siloButton;
+    const SiloShop* shop = nullptr;
 
     void Init(double money, double employee);
     // The replay has already credited the money; collecting credits it a second time.
     void Collect();
+    void CollectAndShowSilos();
 
     // A time warp is reported by the same popup, in the same frame as the warp; the report then
     // names the warp instead of the time away.

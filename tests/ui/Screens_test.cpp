@@ -4,13 +4,14 @@
 #include <filesystem>
 
 #include "core/GameData.h"
-#include "production/GameManager.h"
+#include "core/SiloShop.h"
 #include "engine/Clock.h"
 #include "engine/Feedback.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "core/PreferenceKeys.h"
+#include "production/GameManager.h"
 #include "production/ProductData.h"
 #include "production/StatisticData.h"
 #include "ui/GuiController.h"
@@ -169,25 +170,56 @@ TEST_F(ScreensFixture, DiamondRewardReportsOnlyTheKnownPack) {
     EXPECT_EQ(gameData.Diamonds, 0);
 }
 
-TEST_F(ScreensFixture, SiloPageWritesItsLabelsOnceOnFirstShow) {
+// The silo page follows the count while it is open and sells the next silo: the button lights
+// with the diamonds, a purchase shows at once, and at the most there is nothing left to buy.
+TEST_F(ScreensFixture, SiloPageSellsTheNextSiloAndFollowsTheCount) {
+    const SiloShop shop{.maxSilos = 4, .prices = {30, 45, 45}};
     auto& page = Screen<SilosPage>("SiloPage", gui->SiloPage);
     page.gameData = &gameData;
+    page.shop = &shop;
     page.lbl_SilosAktuel = &Label(page.gameObject(), "lbl_SilosAktuel");
     page.lbl_earnings = &Label(page.gameObject(), "lbl_earnings");
     page.lbl_silosMax = &Label(page.gameObject(), "lbl_silosMax");
-    page.lbl_silosMax->text = "max 10";
-    gameData.Silos = 3;
+    page.lbl_nextSilo = &Label(page.gameObject(), "lbl_nextSilo");
+    page.lbl_Preis = &Label(page.gameObject(), "lbl_Preis");
+    GameObject& buttonObject = page.gameObject().AddChild("BuyButton");
+    buttonObject.AddComponent<engine::RectTransform>();
+    page.BuyButton = &buttonObject.AddComponent<engine::Button>();
+    page.lbl_silosMax->text = "authored";
+    gameData.Silos = 2;
+    gameData.Diamonds = 40;
     scene->Begin();
     gui->ShowSiloPage();
     scene->Frame(0.016f);
-    EXPECT_EQ(page.lbl_SilosAktuel->text, "3");
-    EXPECT_EQ(page.lbl_earnings->text, "6");
-    EXPECT_EQ(page.lbl_silosMax->text, "max 10");
-    gameData.Silos = 4;
+    auto shows = [&](const char* count, const char* hours, const char* price, bool lit, const std::string& line) {
+        EXPECT_EQ(page.lbl_SilosAktuel->text, count);
+        EXPECT_EQ(page.lbl_earnings->text, hours);
+        EXPECT_EQ(page.lbl_Preis->text, price);
+        EXPECT_EQ(page.BuyButton->interactable, lit) << count << " silos";
+        EXPECT_EQ(page.lbl_nextSilo->text, line);
+    };
+    shows("2", "4", "45.00", false, "Silo 3 of 4: two more hours while you are away");
+    gameData.Diamonds = 100;
+    GameManager::OnUpdateUiE.Raise();
+    shows("2", "4", "45.00", true, "Silo 3 of 4: two more hours while you are away");
+    page.BuyButton_Clicked();
+    EXPECT_EQ(gameData.Silos, 3);
+    EXPECT_EQ(gameData.Diamonds, 55);
+    shows("3", "6", "45.00", true, "Silo 4 of 4: two more hours while you are away");
+    page.BuyButton_Clicked();
+    shows("4", "8", "-", false, "Every silo is built: 4 of 4");
+    EXPECT_FALSE(buttonObject.activeSelf());
+    page.BuyButton_Clicked();  // a tap that got through anyway buys nothing
+    EXPECT_EQ(gameData.Silos, 4);
+    EXPECT_EQ(gameData.Diamonds, 10);
+    EXPECT_EQ(page.lbl_silosMax->text, "authored");
+    // A count changed by other means (an imported save) shows when the page next opens.
     gui->ShowBegrenzerPanel();
+    gameData.Silos = 1;
     gui->ShowSiloPage();
     scene->Frame(0.016f);
-    EXPECT_EQ(page.lbl_SilosAktuel->text, "3");
+    shows("1", "2", "30.00", false, "Silo 2 of 4: two more hours while you are away");
+    EXPECT_TRUE(buttonObject.activeSelf());
 }
 
 TEST_F(ScreensFixture, SettingsPageFollowsTheTickOnlyWhileOpen) {

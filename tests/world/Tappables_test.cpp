@@ -1,6 +1,8 @@
-// The farm's buildings as data: a pump slot base binds the slot record with its id, and the
-// extra silo shows from the third silo on.
+// The farm's buildings as data: a pump slot base binds the slot record with its id, and every
+// silo above the first shows its model.
 #include "WorldFixture.h"
+#include "core/SiloShop.h"
+#include "production/GameManager.h"
 #include "production/HoneypumpData.h"
 #include "world/DrawSilos.h"
 #include "world/HoneyPumpSlott3d.h"
@@ -22,20 +24,34 @@ TEST_F(Buildings, APumpSlotBindsTheRecordWithItsId) {
     EXPECT_EQ(slot.slotId, 7);
 }
 
-TEST_F(Buildings, TheExtraSiloShowsFromTheThirdSilo) {
-    for (int silos : {1, 2, 3, 4}) {
+// Silo 1 is the building; every further silo has a model, shown from the first frame and at
+// once when one is bought (not only at the next start), and hidden again when a loaded farm has
+// fewer.
+TEST_F(Buildings, EachSiloAboveTheFirstShowsItsModel) {
+    SiloShop shop{.maxSilos = 5, .prices = {0, 0, 0, 0}};
+    auto shown = [](const std::vector<engine::GameObject*>& models) {
+        int n = 0;
+        for (auto* m : models) n += m->activeSelf();
+        return n;
+    };
+    for (int silos : {1, 2, 4}) {
         NewScene();
         gameData.Silos = silos;
-        engine::GameObject& building = world->AddChild("Silo");
-        engine::GameObject& extra = world->AddChild("ExtraSilo");
-        auto& d = building.AddComponent<DrawSilos>();
+        auto& d = world->AddChild("Silo").AddComponent<DrawSilos>();
         d._gameData = &gameData;
-        d.silosGO = extra.handle();
+        std::vector<engine::GameObject*> models;
+        for (int i = 0; i < 4; ++i) {
+            models.push_back(&world->AddChild("ExtraSilo" + std::to_string(i + 2)));
+            d.silosGO.push_back(models.back()->handle());
+        }
         scene->Begin();
         Play(1.0 / 60);
-        EXPECT_EQ(extra.activeSelf(), silos > 2) << silos << " silos";
-        gameData.Silos = 1;  // set once: a later change does not hide it again
-        Play(1.0 / 60);
-        EXPECT_EQ(extra.activeSelf(), silos > 2) << silos << " silos";
+        EXPECT_EQ(shown(models), silos - 1) << silos << " silos";
+        ASSERT_EQ(shop.BuySilo(gameData), SiloShop::Result::Bought);
+        EXPECT_EQ(shown(models), silos) << "bought the silo after " << silos;
+        EXPECT_TRUE(models[silos - 1]->activeSelf()) << "the new silo's own model";
+        gameData.Silos = 1;
+        GameManager::OnUpdateUiE.Raise();
+        EXPECT_EQ(shown(models), 0) << "a farm loaded with one silo";
     }
 }

@@ -22,10 +22,17 @@ void OfflinePopUpBody(ScreenBody& b) {
     const TextLook note{.size = 34, .color = colors::inkSoft, .wrap = true, .term = false};
     bind.Bind(c.awayTxt, b.panel, "awayTxt", down.Skip(10).Next(96), "", note);
     bind.Bind(c.siloTxt, b.panel, "siloTxt", down.Next(96), "", note);
+    // The way to the silo page, while a silo is for sale; the money is collected on the way.
+    c.shop = &b.context.content.silos;
+    OfflinePopUp* report = &c;
+    bind.Bind(c.siloButton, b.panel, "siloButton", down.Skip(6).Next(90).Centre({420, 90}),
+              {.plate = colors::honey, .label = "To the silos", .fontSize = 36}, [report] { report->CollectAndShowSilos(); })
+        .gameObject()
+        .SetActive(false);
     // Time warps come with their own report in this popup.
     Node(b.canvas, "OfflineWarpWatch").AddComponent<OfflinePopUp::WarpWatch>(c);
     OfflinePopUp* popUp = &c;
-    WideButton(b.panel, "CollectButton", down.Skip(30).Next(140).Inset(30, 0, 30, 0), colors::green, "Collect", [popUp] { popUp->Collect(); });
+    WideButton(b.panel, "CollectButton", down.Skip(20).Next(140).Inset(30, 0, 30, 0), colors::green, "Collect", [popUp] { popUp->Collect(); });
     // Below the plain collect: watch a video for five times the amount.
     if (RewardedAdsButton* five = AddFiveTimesButton(b.scene, b.context, c, b.panel)) {
         Place(five->gameObject(), down.Skip(20).Next(140).Inset(30, 0, 30, 0));

@@ -97,7 +97,7 @@ const ScreenEntry kScreens[] = {
      .body = OfflinePopUpBody,
      .open = [](G& g) { g.ShowOflineProgressionPopUp(0, 0); },
      .slot = &G::offlinePopUp,
-     .size = {900, 1240},
+     .size = {900, 1350},
      // It closes by collecting, which pays the offline money once more.
      .closeButton = false},
     {.name = "RewardPopUp",

@@ -1,0 +1,56 @@
+// Buying silos: one at a time on the price scale, never below zero diamonds, never past the
+// most, and the farm told of each purchase.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "core/GameData.h"
+#include "core/SiloShop.h"
+
+TEST(SiloShop, SellsOneSiloAtATimeUpToTheMost) {
+    const SiloShop shop{.maxSilos = 4, .prices = {10, 20, 40}};
+    GameData g;
+    g.Silos = 1;
+    g.Diamonds = 65;
+    std::vector<int> told;
+    engine::ScopedConnection watch = SiloShop::OnBuyedSiloE.Subscribe(&told, [&told](int n) { told.push_back(n); });
+
+    EXPECT_EQ(shop.NextPrice(g), 10);
+    EXPECT_EQ(shop.BuySilo(g), SiloShop::Result::Bought);
+    EXPECT_EQ(shop.BuySilo(g), SiloShop::Result::Bought);
+    EXPECT_EQ(g.Silos, 3);
+    EXPECT_EQ(g.Diamonds, 35);
+    // 40 for the fourth: five short, nothing changes.
+    EXPECT_FALSE(shop.CanBuy(g));
+    EXPECT_EQ(shop.BuySilo(g), SiloShop::Result::TooFewDiamonds);
+    EXPECT_EQ(g.Silos, 3);
+    EXPECT_EQ(g.Diamonds, 35);
+    g.Diamonds = 40;
+    EXPECT_EQ(shop.BuySilo(g), SiloShop::Result::Bought);
+    EXPECT_EQ(g.Diamonds, 0);
+    EXPECT_EQ(shop.NextPrice(g), std::nullopt);
+    g.Diamonds = 1000;
+    EXPECT_EQ(shop.BuySilo(g), SiloShop::Result::AtMost);
+    EXPECT_EQ(g.Silos, 4);
+    EXPECT_EQ(g.Diamonds, 1000);
+    EXPECT_EQ(told, (std::vector<int>{2, 3, 4}));
+}
+
+TEST(SiloShop, FarmsOutsideTheScaleHaveNothingToBuy) {
+    // A save from content that sold more silos, a count of 0 from an old save, or content that
+    // sells none: no price, no purchase, nothing indexed past the list.
+    struct Case {
+        SiloShop shop;
+        int silos;
+    };
+    const Case cases[] = {{{.maxSilos = 3, .prices = {5, 5}}, 7}, {{.maxSilos = 3, .prices = {5, 5}}, 0}, {{}, 1}};
+    for (const Case& c : cases) {
+        GameData g;
+        g.Silos = c.silos;
+        g.Diamonds = 100;
+        EXPECT_EQ(c.shop.NextPrice(g), std::nullopt) << c.silos;
+        EXPECT_EQ(c.shop.BuySilo(g), SiloShop::Result::AtMost) << c.silos;
+        EXPECT_EQ(g.Silos, c.silos);
+        EXPECT_EQ(g.Diamonds, 100);
+    }
+}
