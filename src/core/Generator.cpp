@@ -6,6 +6,7 @@
 
 #include "core/Amount.h"
 #include "core/GameData.h"
+#include "core/PiggyBank.h"
 
 namespace IdleEngine::Generators {
 
@@ -51,7 +52,7 @@ bool Generator::CanBuild(const GameData& data) const {
 void Generator::Buy(GameData& gData) {
     if (!CanBuild(gData)) return;
     Owned += 1;
-    gData.DiamondPiggyBank += 1;
+    (piggyBank ? *piggyBank : PiggyBank{}).DropDiamond(gData);
     gData.EngeenirigPoints += 1;
     if (currency == Currency::Gold) {
         gData.Money -= NextBuildCostForOne;

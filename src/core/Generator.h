@@ -8,6 +8,7 @@
 #include <string_view>
 
 class GameData;
+class PiggyBank;
 
 namespace IdleEngine::Generators {
 
@@ -59,6 +60,8 @@ public:
     double NextBuildCostForOne = 0;
     std::string sprite;
     GameData* _gameData = nullptr;
+    // Where a purchase drops its diamond; without one, a bank with no limit.
+    const PiggyBank* piggyBank = nullptr;
     int PointsForActivate = 0;
     double TotalRevenue = 0;
     std::string RevenueAsText;

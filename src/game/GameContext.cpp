@@ -12,6 +12,7 @@ void GameContext::Init(Content loaded) {
     for (const auto& entry : content.generators) {
         auto gen = std::make_unique<Generator>(entry.generator);
         gen->_gameData = &gameData;
+        gen->piggyBank = &content.piggyBank;
         generatorIndex_.emplace(gen->name, generators.size());
         generators.push_back(std::move(gen));
     }

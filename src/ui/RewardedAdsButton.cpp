@@ -1,6 +1,7 @@
 #include "ui/RewardedAdsButton.h"
 
 #include "core/GameData.h"
+#include "core/PiggyBank.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
@@ -114,17 +115,13 @@ void RewardedAdsButton::GrantReward() {
             break;
         case RewardButtonType::PiggyBank: {
             // Every purchase drops a diamond in; the video breaks it open.
-            const double inside = _gameData->DiamondPiggyBank;
-            _gameData->Diamonds += inside;
-            _gameData->ProducedDiamondsAllTime += inside;
-            _gameData->DiamondPiggyBank = 0;
-            engine::Log::Infof("piggy bank opened: {} diamonds", inside);
+            const double paid = (piggyBank ? *piggyBank : PiggyBank{}).Open(*_gameData);
             if (!gui) break;
             gui->ShowRewardDiamondPopUp("PiggyBank");
-            // The popup names its own packs only; it reports what was inside.
+            // The popup names its own packs only; it reports what the bank paid.
             if (engine::GameObject* o = gui->rewardDiamondPopUp.Get()) {
                 if (auto* popUp = o->GetComponent<RewardDiamondPopUp>(); popUp && popUp->Money.Get()) {
-                    popUp->Money->text = NumberFormatter::NumberOnly(inside);
+                    popUp->Money->text = NumberFormatter::NumberOnly(paid);
                 }
             }
             break;

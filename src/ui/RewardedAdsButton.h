@@ -11,6 +11,7 @@
 
 class GameData;
 class GuiController;
+class PiggyBank;
 namespace engine {
 class Button;
 }
@@ -20,6 +21,7 @@ public:
     GuiController* guiController = nullptr;  // when unset, the controller on "Canvas"
     GameData* _gameData = nullptr;
     RewardButtonType rewardButtonType = RewardButtonType::X02;
+    const PiggyBank* piggyBank = nullptr;  // the bank a PiggyBank button opens; unset, one with no limit
 
     RewardedAdsButton() = default;
     RewardedAdsButton(std::string androidAdUnitId, std::string iOSAdUnitId);

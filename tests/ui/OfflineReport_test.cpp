@@ -7,12 +7,14 @@
 #include <filesystem>
 
 #include "core/GameData.h"
-#include "production/GameManager.h"
+#include "core/PiggyBank.h"
+#include "core/SiloShop.h"
 #include "engine/Clock.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "core/PreferenceKeys.h"
+#include "production/GameManager.h"
 #include "production/ProductData.h"
 #include "production/StatisticData.h"
 #include "ui/GuiController.h"
@@ -35,6 +37,7 @@ struct ReportFixture : ::testing::Test {
     StatisticData statisticData;
     GuiController* gui = nullptr;
     OfflinePopUp* popUp = nullptr;
+    SiloShop shop{.maxSilos = 3, .prices = {10, 20}};
 
     void SetUp() override {
         std::filesystem::remove(prefsFile);
@@ -59,6 +62,10 @@ struct ReportFixture : ::testing::Test {
         popUp = &root.AddComponent<OfflinePopUp>(gameData);
         popUp->awayTxt = &Label(root, "awayTxt");
         popUp->siloTxt = &Label(root, "siloTxt");
+        GameObject& toSilos = root.AddChild("siloButton");
+        toSilos.AddComponent<engine::RectTransform>();
+        popUp->siloButton = &toSilos.AddComponent<engine::Button>();
+        popUp->shop = &shop;
         canvas.AddChild("WarpWatch").AddComponent<OfflinePopUp::WarpWatch>(*popUp);
         GameObject& diamonds = canvas.AddChild("rewardDiamondPopUp");
         diamonds.AddComponent<engine::RectTransform>();
@@ -79,19 +86,23 @@ struct ReportFixture : ::testing::Test {
     void AwaySeconds(int64_t s) { prefs->SetString(PreferenceKeys::lastTick, std::to_string(clock.UtcNowTicks() - s * engine::Clock::kTicksPerSecond)); }
 };
 
+// The silo line points to the silo page only while it has a silo to sell.
 TEST_F(ReportFixture, SaysHowLongHowMuchCountedAndWhatOneMoreSiloAdds) {
     struct Case {
         int silos;
         int64_t away;
         const char* awayText;
         const char* siloText;
+        bool toSilos;
     };
     const Case cases[] = {
-        {1, 5 * 3600, "You were away 5 h; your silos kept the first 2 h.", "One more silo would have kept 2 h more: about 72.000 K money."},
+        {1, 5 * 3600, "You were away 5 h; your silos kept the first 2 h.", "One more silo would have kept 2 h more: about 72.000 K money.", true},
         // Beyond one more silo's worth only the silo's two hours are offered.
-        {2, 4 * 3600 + 30 * 60, "You were away 4 h 30 min; your silos kept the first 4 h.", "One more silo would have kept 30 min more: about 18.000 K money."},
-        {3, 45 * 60, "You were away 45 min, and all of it counted.", "Your silos keep up to 6 h of honey while you are away."},
-        {1, 3 * 86400 + 5 * 3600, "You were away 3 d 5 h; your silos kept the first 2 h.", "One more silo would have kept 2 h more: about 72.000 K money."},
+        {2, 4 * 3600 + 30 * 60, "You were away 4 h 30 min; your silos kept the first 4 h.", "One more silo would have kept 30 min more: about 18.000 K money.", true},
+        {3, 45 * 60, "You were away 45 min, and all of it counted.", "Your silos keep up to 6 h of honey while you are away.", false},
+        {1, 3 * 86400 + 5 * 3600, "You were away 3 d 5 h; your silos kept the first 2 h.", "One more silo would have kept 2 h more: about 72.000 K money.", true},
+        // Every silo built: nothing more to offer.
+        {3, 7 * 3600, "You were away 7 h; your silos kept the first 6 h.", "Your silos keep up to 6 h of honey while you are away.", false},
     };
     scene->Begin();
     for (const Case& c : cases) {
@@ -101,6 +112,7 @@ TEST_F(ReportFixture, SaysHowLongHowMuchCountedAndWhatOneMoreSiloAdds) {
         ASSERT_TRUE(popUp->gameObject().activeSelf()) << c.away;
         EXPECT_EQ(popUp->awayTxt->text, c.awayText);
         EXPECT_EQ(popUp->siloTxt->text, c.siloText);
+        EXPECT_EQ(popUp->siloButton->gameObject().activeSelf(), c.toSilos) << c.silos << " silos, " << c.away << " s away";
         popUp->Collect();
     }
 }
@@ -136,6 +148,14 @@ TEST_F(ReportFixture, ThePiggyBankVideoCreditsWhatIsInsideAndEmptiesIt) {
     EXPECT_EQ(shown->GetComponent<RewardDiamondPopUp>()->Money->text, "12");
     button.GrantReward();  // an empty bank pays nothing more
     EXPECT_EQ(gameData.Diamonds, 15);
+    // A bank that pays half: the popup says what was paid, not what was inside.
+    const PiggyBank half{.share = 0.5};
+    button.piggyBank = &half;
+    gameData.DiamondPiggyBank = 9;
+    button.GrantReward();
+    EXPECT_EQ(gameData.Diamonds, 19);
+    EXPECT_EQ(gameData.DiamondPiggyBank, 0);
+    EXPECT_EQ(shown->GetComponent<RewardDiamondPopUp>()->Money->text, "4");
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ void BuildPanel(GameContext& context, GameObject& list, const AdPanelSetting& s,
     GameObject& watch = Box(panel, "VideoButton", buttonAt);
     Button& watchButton = MakeButton(watch, VideoLook(colors::green, "ads_watch"));
     auto& rewarded = watch.AddComponent<RewardedAdsButton>(ads.rewarded.android, ads.rewarded.iOS, context.gameData, s.reward);
+    rewarded.piggyBank = &context.content.piggyBank;
 
     // With ads removed the panel pays at once, under the same daily limit.
     GameObject& collect = Box(panel, "CollectButton", buttonAt);
@@ -117,8 +118,9 @@ void BuildAdBoosterPage(Scene& scene, GameContext& context, GameObject& pageCont
     AdsInitializer* init = FindAdsInitializer(scene);
     if (!init) Log::Warn("AdBoosterPage: no AdsInitializer yet; the panels load their ads when first shown");
     for (const AdPanelSetting& s : ads.panels) BuildPanel(context, pageContent, s, init, wiring);
-    // The piggy bank fills with a diamond on every purchase; a video opens it, once a day.
-    AdPanelSetting piggy{.reward = RewardButtonType::PiggyBank, .CountMax = 1, .title = "Piggy bank",
+    // The piggy bank fills with a diamond on every purchase; a video opens it, as often a day as
+    // the content allows.
+    AdPanelSetting piggy{.reward = RewardButtonType::PiggyBank, .CountMax = context.content.piggyBank.opensPerDay, .title = "Piggy bank",
                          .subtitle = "A video opens it: its diamonds are yours", .sprite = "ui_piggy_bank"};
     for (const AdPanelSetting& s : ads.panels) piggy.Position = std::max(piggy.Position, s.Position + 1);
     BuildPanel(context, pageContent, piggy, init, wiring);
