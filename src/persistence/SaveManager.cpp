@@ -271,6 +271,8 @@ void SaveManager::ResetGeneratorsAfterProductChange() {
     g.MaxProduceHoneyPerMinute = 5000;
     g.PumpenMultiplier = 1;
     for (Generator* gen : _generatorListe) {
+        // What diamonds bought is kept, as the diamonds themselves are.
+        if (gen->currency == IdleEngine::Generators::Currency::Diamond) continue;
         gen->Owned = 0;
         gen->NextBuildCostForOne = gen->BaseCost;
     }

@@ -125,7 +125,8 @@ TEST_F(ProductPageTest, TakingALaterProductResetsTheRunAndShowsTheNewHoney) {
     EXPECT_EQ(g.ProducedMoneyPerProduct, 0);
     EXPECT_EQ(g.producedBees, 0);
     EXPECT_EQ(g.Diamonds, 7);
-    for (auto& gen : context().generators) EXPECT_EQ(gen->Owned, 0) << gen->name;
+    // What diamonds bought stays bought.
+    for (auto& gen : context().generators) EXPECT_EQ(gen->Owned, gen->currency == IdleEngine::Generators::Currency::Diamond ? 2 : 0) << gen->name;
     EXPECT_EQ(context().honeypumpData.SlottListe, (std::vector<HoneyPumpSlott>{{0, 1}, {1, 0}, {2, 0}, {3, 0}}));
     const BeestockData& stocks = context().beestockData;
     EXPECT_EQ(std::vector<int>({stocks.idInBeestock1, stocks.idInBeestock2, stocks.idInBeestock3, stocks.idInBeestock4}),
