@@ -308,12 +308,11 @@ void MakeSiloTappable(GameObject& dressing, GameContext& context, const WorldLay
     const auto* look = silo->GetComponent<SpriteRenderer>();
     const Vec2 size = look ? look->size : Vec2{160, 300};
     silo->AddComponent<BoxCollider>().size = size;
-    auto& silos = silo->AddComponent<DrawSilos>();
-    silos._gameData = &context.gameData;
     // One model for every silo the farm may have above the first: "ExtraSilo" is silo 2,
     // "ExtraSilo3" silo 3 and so on.
     const int order = look ? look->sortOrder : -40;
     const size_t spots = w.siloSpots.size();
+    std::vector<ObjectHandle> models;
     for (size_t i = 0; i + 1 < static_cast<size_t>(context.content.silos.maxSilos); ++i) {
         const WorldLayout::SiloSpot spot = i < spots ? w.siloSpots[i]
                                                      : WorldLayout::SiloSpot{w.siloRowStart + w.siloRowStep * static_cast<float>(i - spots),
@@ -321,9 +320,14 @@ void MakeSiloTappable(GameObject& dressing, GameContext& context, const WorldLay
         GameObject& extra =
             Positioned(dressing, i == 0 ? std::string("ExtraSilo") : fmt::format("ExtraSilo{}", i + 2), WorldPosition(*silo) + spot.offset);
         Sprite(extra, look ? look->sprite : "deco_silo", spot.size, order - spot.behind);
+        extra.AddComponent<BoxCollider>().size = spot.size;
         extra.SetActive(false);  // until the silos say otherwise on the first frame
-        silos.silosGO.push_back(extra.handle());
+        models.push_back(extra.handle());
     }
+    // Made after its models, so that it finds their colliders when it is enabled.
+    auto& silos = silo->AddComponent<DrawSilos>();
+    silos._gameData = &context.gameData;
+    silos.silosGO = std::move(models);
 }
 
 }  // namespace

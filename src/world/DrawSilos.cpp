@@ -8,6 +8,13 @@
 
 void DrawSilos::OnEnable() {
     if (auto* c = gameObject().GetComponent<engine::Collider>()) tap_ = c->onPointerRelease.Subscribe(this, &DrawSilos::OnPointerRelease);
+    // Every silo of the farm opens the page, not only the first.
+    for (const engine::ObjectHandle& h : silosGO) {
+        engine::GameObject* extra = h.Get();
+        if (auto* c = extra ? extra->GetComponent<engine::Collider>() : nullptr) {
+            connections_ += c->onPointerRelease.Subscribe(this, &DrawSilos::OnPointerRelease);
+        }
+    }
     connections_ += SiloShop::OnBuyedSiloE.Subscribe(this, [this](int) { ShowSilos(); });
     // The count also changes without a purchase (an imported save, the developer console).
     connections_ += GameManager::OnUpdateUiE.Subscribe(this, &DrawSilos::ShowSilos);

@@ -1,5 +1,6 @@
 // DrawSilos: the silo building and the farm's further silos, one model for each silo above the
-// first, shown as the count grows (a purchase shows at once); a tap opens the silo page.
+// first, shown as the count grows (a purchase shows at once); a tap on any of them opens the
+// silo page.
 #pragma once
 
 #include <vector>
