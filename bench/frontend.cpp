@@ -557,8 +557,10 @@ const std::string& MidGameDir() {
     return dir;
 }
 
+// Made again for every run: a window that opened the report saved the farm as just visited.
 const std::string& MidGameAwayDir() {
-    static const std::string dir = MakeMidGame(DataDir() + "_away", true);
+    static std::string dir;
+    dir = MakeMidGame(DataDir() + "_away", true);
     return dir;
 }
 
@@ -871,6 +873,8 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     std::printf("\nRender CPU budget: 16.7 ms a frame at 60 Hz; target p99 <= 0.5 of it (see p99_of_budget)\n");
+    // BEEFARM_BENCH_KEEP leaves the windows' data folders for a look at what they did.
+    if (std::getenv("BEEFARM_BENCH_KEEP")) return 0;
     std::error_code ec;
     std::filesystem::remove_all(DataDir(), ec);
     std::filesystem::remove_all(DataDir() + "_midgame", ec);

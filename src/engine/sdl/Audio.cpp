@@ -100,11 +100,15 @@ struct Audio::Impl {
             Log::Warnf("no audio ({}); the game runs silently", SDL_GetError());
             return;
         }
-        subsystem = true;
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 512) != 0) {
             Log::Warnf("no audio device ({}); the game runs silently", Mix_GetError());
+            // Closed at once: with no device open, SDL's ALSA backend still looks for new ones
+            // ten times a second, re-reading its configuration each time. The next focus tries
+            // again.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return;
         }
+        subsystem = true;
         open = true;
         Mix_AllocateChannels(16);
         for (const std::string& name : SoundNames()) {
