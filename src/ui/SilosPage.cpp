@@ -16,7 +16,9 @@
 void SilosPage::OnEnable() {
     connections_ += GameManager::OnUpdateUiE.Subscribe(this, &SilosPage::updateData);
     connections_ += SiloShop::OnBuyedSiloE.Subscribe(this, [this](int) { updateData(); });
-    // A page opened between two ticks shows the diamonds of now, not of the last tick.
+    // A page opened between two ticks shows the diamonds of now, not of the last tick, and
+    // its texts in the language of now.
+    shownSilos_ = -1;
     updateData();
 }
 
@@ -26,6 +28,11 @@ void SilosPage::Start() { updateData(); }
 
 void SilosPage::updateData() {
     if (!gameData) return;
+    const std::optional<double> price = shop ? shop->NextPrice(*gameData) : std::nullopt;
+    // The diamonds change every tick, the texts only with the count.
+    if (engine::Button* b = BuyButton.Get()) b->interactable = shop && shop->CanBuy(*gameData);
+    if (gameData->Silos == shownSilos_) return;
+    shownSilos_ = gameData->Silos;
     const engine::Localization* loc = scene().platform().localization;
     auto tr = [loc](const char* term) { return loc ? loc->Translate(term) : std::string(term); };
     // Each silo holds two hours of offline earnings.
@@ -37,17 +44,13 @@ void SilosPage::updateData() {
     }
     if (engine::Text* t = lbl_earnings.Get()) t->text = std::to_string(2LL * gameData->Silos);
 
-    const std::optional<double> price = shop ? shop->NextPrice(*gameData) : std::nullopt;
     if (engine::Text* t = lbl_nextSilo.Get()) {
         const int most = shop ? shop->maxSilos : gameData->Silos;
         t->text = price ? FillSlots(tr("Silo {0} of {1}: two more hours while you are away"), {std::to_string(gameData->Silos + 1), std::to_string(most)})
                         : FillSlots(tr("Every silo is built: {0} of {0}"), {std::to_string(std::max(gameData->Silos, most))});
     }
-    if (engine::Button* b = BuyButton.Get()) {
-        // Once every silo stands there is nothing to buy: the button goes.
-        b->gameObject().SetActive(price.has_value());
-        b->interactable = shop && shop->CanBuy(*gameData);
-    }
+    // Once every silo stands there is nothing to buy: the button goes.
+    if (engine::Button* b = BuyButton.Get()) b->gameObject().SetActive(price.has_value());
     if (engine::Text* t = lbl_Preis.Get()) t->text = price ? NumberFormatter::IdleNumbers(*price) : "-";
 }
 

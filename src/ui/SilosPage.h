@@ -41,4 +41,5 @@ public:
 
 private:
     engine::ConnectionList connections_;  // held while enabled
+    int shownSilos_ = -1;  // the count the texts show
 };
