@@ -20,7 +20,7 @@ set(WEB_LINK_OPTIONS
   # SDL's web audio and main loop call these; emcc adds them only for its own SDL port. (From a
   # file: the names start with a dollar sign, which the build tool and the shell would take.)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json
-  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\",\"_beefarm_driver\",\"_beefarm_page_hidden\",\"_beefarm_import_text\"]"
+  "-sEXPORTED_FUNCTIONS=[\"_main\",\"_malloc\",\"_free\",\"_beefarm_driver\",\"_beefarm_page_hidden\",\"_beefarm_import_text\",\"_beefarm_turns\"]"
   "-sEXPORTED_RUNTIME_METHODS=[\"FS\",\"IDBFS\",\"ccall\",\"cwrap\",\"UTF8ToString\",\"stringToNewUTF8\",\"addRunDependency\",\"removeRunDependency\"]"
   "SHELL:--pre-js ${CMAKE_SOURCE_DIR}/web/pre.js"
   # The content at /content, the fonts where the renderer opens them on Debian (SHELL: keeps

@@ -2,6 +2,7 @@
 # Builds the game for the browser into build/web/dist/, a folder of static files.
 # Usage: scripts/web.sh            install what is missing, build the libraries once, build the game
 #        scripts/web.sh --serve    the same, then serve build/web/dist on 127.0.0.1 (PORT, default 8080)
+#        JOBS=N scripts/web.sh     at most N compilers at once (default: the cores, up to 8)
 #
 # SDL2 and its add-ons are built for the web from Debian's source packages into a cache folder
 # (BEEFARM_WEB_CACHE, default ${XDG_CACHE_HOME:-~/.cache}/beefarm-web), keyed by the package
@@ -13,7 +14,7 @@ serve=0
 for arg in "$@"; do
   case "$arg" in
     --serve) serve=1 ;;
-    -h|--help) sed -n '2,9p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,10p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "web.sh: unknown argument $arg" >&2; exit 2 ;;
   esac
 done
@@ -21,8 +22,9 @@ done
 root="$(cd "$(dirname "$0")/.." && pwd)"
 build="$root/build/web"
 dist="$build/dist"
-jobs="$(nproc)"
-[ "$jobs" -gt 8 ] && jobs=8
+# JOBS: how many compilers at once (a machine shared with others wants fewer).
+jobs="${JOBS:-$(nproc)}"
+[ -z "${JOBS:-}" ] && [ "$jobs" -gt 8 ] && jobs=8
 
 # --- Debian packages: the compiler, the header-only libraries, the fonts --------------------------
 PACKAGES=(

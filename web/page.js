@@ -48,6 +48,8 @@
       beefarmPage: {
         ready() {
           beefarm.driver = (line) => Module.ccall('beefarm_driver', 'string', ['string'], [String(line)]);
+          // The browser frames that ran the game so far: still while nothing is due.
+          beefarm.turns = () => Module._beefarm_turns();
           resolveReady();
         },
         stopped: stop,

@@ -24,6 +24,7 @@ namespace {
 game::Game* g_game = nullptr;
 std::unique_ptr<game::DriverSession> g_driver;
 std::string g_answer;
+engine::sdl::WindowStats g_stats;
 
 void SaveNow() {
     if (!g_game) return;
@@ -37,8 +38,13 @@ void SaveNow() {
 extern "C" EMSCRIPTEN_KEEPALIVE const char* beefarm_driver(const char* line) {
     if (!g_driver) return "error: 0: the game has not started";
     g_answer = g_driver->Run(line ? line : "");
+    // The browser's frames may be stopped while nothing is due: the next one shows the change.
+    engine::sdl::Wake();
     return g_answer.c_str();
 }
+
+// How many of the browser's frames have run the game's loop (none while it has nothing due).
+extern "C" EMSCRIPTEN_KEEPALIVE double beefarm_turns() { return static_cast<double>(g_stats.turns.load()); }
 
 // The page was hidden (1) or shown again (0). Hidden, the game loses focus (the moment is
 // stored), saves, and the data folder is flushed at once: a hidden page may never run again.
@@ -91,6 +97,7 @@ int main(int argc, char** argv) {
     // A phone taller or wider than the canvas shows grass beside it, the ground's colour (the
     // page around the canvas has it too), not black bars.
     window.marginColor = engine::Color::Rgba8(0x87, 0xc1, 0x59);
+    window.stats = &g_stats;
     game::Game* game = g_game;
     // Driven, the page only draws and takes input: frames are the driver's `frames`.
     if (driver) window.frame = [](float) {};

@@ -100,6 +100,38 @@ describe("played by touch, kept across a reload", () => {
   });
 });
 
+it("the game's frames rest while nothing is due and come back for a touch", async () => {
+  const ctx = await freshContext();
+  try {
+    const page = await openGame(ctx, server.url, VIEWPORTS.phone412);
+    // The upgrades page over the farm: only the game's own timers are due now and then.
+    await driver(page, "set GameData.Money 1000");
+    await driver(page, "tap BottomMenu/EntwicklungButton");
+    await new Promise((r) => setTimeout(r, 1500));
+    // The browser's frames over one second, against those that ran the game.
+    const idle = await page.evaluate(() => new Promise((resolve) => {
+      const start = window.beefarm.turns(), end = performance.now() + 1000;
+      let frames = 0;
+      const tick = (t) => {
+        ++frames;
+        if (t < end) requestAnimationFrame(tick);
+        else resolve({ frames, turns: window.beefarm.turns() - start });
+      };
+      requestAnimationFrame(tick);
+    }));
+    assert.ok(idle.frames > 10 && idle.turns * 4 < idle.frames,
+      `the game ran in ${idle.turns} of the browser's ${idle.frames} frames while nothing was due`);
+    // A touch is taken in the next frame, not at the next due time.
+    const buy = "BeeWorker/GeneratorUi/buttonPanel/UpdateButton";
+    const before = await page.evaluate(() => window.beefarm.turns());
+    await touch(page, buy);
+    assert.ok((await page.evaluate(() => window.beefarm.turns())) > before, "no frame after the touch");
+    await waitFor(async () => (await state(page, "Generators.BeeWorker.Owned")) === 1, { what: "the upgrade bought" });
+  } finally {
+    await ctx.close();
+  }
+});
+
 it("a page hidden for five hours of game time opens the offline report", async () => {
   const ctx = await freshContext();
   try {

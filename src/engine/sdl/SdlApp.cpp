@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 #ifdef __EMSCRIPTEN__
+#include <SDL_mixer.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 #endif
 
 #include <algorithm>
@@ -24,6 +26,19 @@
 #include "engine/sdl/Letterbox.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SpriteCache.h"
+
+#ifdef __EMSCRIPTEN__
+// The browser's audio (SDL keeps its context in Module.SDL2): `wanted` 0 suspends it, 1 resumes
+// it once the player has touched the page (browsers refuse earlier), -1 only asks. Whether it runs.
+EM_JS(int, beefarm_js_audio, (int wanted), {
+    const ctx = Module['SDL2'] && Module['SDL2'].audioContext;
+    if (!ctx) return 0;
+    if (wanted === 0 && ctx.state === 'running') ctx.suspend();
+    const touched = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+    if (wanted === 1 && ctx.state === 'suspended' && touched) ctx.resume();
+    return ctx.state === 'running' ? 1 : 0;
+});
+#endif
 
 namespace engine::sdl {
 
@@ -154,8 +169,15 @@ public:
         renderer_ = Renderer::ForWindow(sdlRenderer_, o_.contentDir.empty() ? g_contentDir : o_.contentDir, cacheDir);
         renderer_->SetMarginColor(o_.marginColor);
         if (o_.sound) {
+#ifdef __EMSCRIPTEN__
+            // Opened after the first frame (Turn): the browser's audio takes a tenth of a second
+            // to start, and no sound may play before the player's first touch anyway.
+            audioLater_ = true;
+            if (Feedback* fb = scene_.platform().feedback) fb->SetSoundSink([this](const std::string& name) { SoundWanted(name); });
+#else
             audio_ = std::make_unique<Audio>();
             if (Feedback* fb = scene_.platform().feedback) fb->SetSoundSink(&PlaySound);
+#endif
         }
         g_windowId = SDL_GetWindowID(window_);
         if (o_.stats) o_.stats->focused = true;
@@ -190,17 +212,28 @@ public:
 
 #ifdef __EMSCRIPTEN__
     // One turn of the browser's frame callback, which must never block: the events so far,
-    // then a frame when one is due. The desktop's sleep becomes turns that do nothing, until
-    // the scene's due time or an event. False once the game is over (then call Finish).
+    // then a frame when one is due. The desktop's sleep becomes the browser's frames stopped
+    // altogether until the scene's due time, an event, the page shown again or a nudge from
+    // outside (Wake): an idle page costs the browser nothing. False once the game is over
+    // (then call Finish).
     bool Turn() {
-        bool input = false;
+        if (o_.stats) ++o_.stats->turns;
+        if (audioLater_ && presented_ > 0) {
+            audioLater_ = false;
+            if (!audio_ && Active()) audio_ = std::make_unique<Audio>();
+        }
+        bool input = poked_;
+        poked_ = false;
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             Handle(e);
             input = true;
         }
         if (scene_.fault() || quit_) return false;
-        if (!Active()) return true;
+        if (!Active()) {
+            Pause(-1);  // PageVisible wakes it
+            return true;
+        }
         const double now = Seconds();
         if (resumed_) {
             // The focus handler replays the time away; the frame clock must not count it again.
@@ -209,16 +242,21 @@ public:
             resumed_ = false;
         }
         if (input && sleeping_) due_ = std::min(due_, last_ + pacing_.Interval());
-        if (now < due_) return true;
-        const bool ran = FrameAndPresent(now, last_);
-        last_ = now;
-        if (!ran) return false;
-        // While the scene animates every turn runs (the browser paces them to the display);
-        // otherwise the next frame waits for the scene's due time.
-        const float idle = scene_.IdleFor();
-        sleeping_ = pacing_.Sleeps(idle);
-        due_ = sleeping_ ? now + pacing_.NextFrameAfter(idle) : 0;
-        if (sleeping_ && o_.stats) ++o_.stats->idleSleeps;
+        if (now >= due_) {
+            const bool ran = FrameAndPresent(now, last_);
+            last_ = now;
+            if (!ran) return false;
+            // While the scene animates every turn runs (the browser paces them to the display);
+            // otherwise the frames stop until the scene's due time.
+            const float idle = scene_.IdleFor();
+            sleeping_ = pacing_.Sleeps(idle);
+            due_ = sleeping_ ? now + pacing_.NextFrameAfter(idle) : 0;
+            if (sleeping_ && o_.stats) ++o_.stats->idleSleeps;
+        }
+        double wait = due_ - now;
+        if (const double audio = QuietAudio(now); audio >= 0) wait = std::min(wait, audio);
+        if (audioLater_ && presented_ > 0) wait = 0;  // the audio opens in the next turn
+        if (sleeping_ && !quit_) Pause(wait);
         return !quit_;
     }
 
@@ -227,6 +265,33 @@ public:
         const bool was = Active();
         minimized_ = !visible;
         SetActive(was);
+        if (Active()) Wake();
+    }
+
+    // The frames run again from the browser's next one; `input`: as if an event had come (a
+    // sleeping scene gets a frame within the cap's interval).
+    void Wake(bool input = true) {
+        poked_ = poked_ || input;
+        if (timer_) {
+            emscripten_clear_timeout(timer_);
+            timer_ = 0;
+        }
+        if (!paused_) return;
+        paused_ = false;
+        emscripten_resume_main_loop();
+    }
+
+    // A sound about to play: the browser's audio runs again (QuietAudio stops it).
+    void SoundWanted(const std::string& name) {
+        soundAt_ = Seconds();
+        beefarm_js_audio(1);
+        PlaySound(name);
+    }
+
+    // Every event SDL queues, as the page's handlers queue it: the frames run to take it.
+    static int Watch(void* a, SDL_Event*) {
+        static_cast<App*>(a)->Wake(false);
+        return 1;
     }
 #endif
 
@@ -542,10 +607,49 @@ private:
     uint64_t presented_ = 0;
     bool resumed_ = false;  // focus came back since the last frame
 #ifdef __EMSCRIPTEN__
+    // Stops the browser's frames from the end of this turn: for `seconds` (a timer restarts
+    // them), or until woken when negative. An event already queued keeps them going.
+    void Pause(double seconds) {
+        if (SDL_HasEvents(SDL_FIRSTEVENT, SDL_LASTEVENT) || poked_) return;
+        if (timer_) emscripten_clear_timeout(timer_);
+        timer_ = 0;
+        if (seconds >= 0) {
+            // Rounded up: woken early, the turn would only pause again for the rest.
+            timer_ = emscripten_set_timeout(
+                [](void* a) {
+                    auto* app = static_cast<App*>(a);
+                    app->timer_ = 0;
+                    app->Wake(false);
+                },
+                std::ceil(seconds * 1000), this);
+        }
+        if (paused_) return;
+        paused_ = true;
+        emscripten_pause_main_loop();
+    }
+
+    // The browser's audio mixes silence as busily as sound, on the page's own thread, a few
+    // hundred times a second: stopped once nothing has played for a while. The seconds until
+    // that is due; negative when it is stopped (or there is none).
+    double QuietAudio(double now) {
+        static constexpr double kLinger = 0.5;  // the tail of the last sound, still buffered
+        if (!audio_ || !beefarm_js_audio(-1)) return -1;
+        if (Mix_Playing(-1) > 0) soundAt_ = now;
+        const double left = soundAt_ + kLinger - now;
+        if (left > 0) return left;
+        beefarm_js_audio(0);
+        return -1;
+    }
+
     const FramePacing pacing_{o_.fpsCap};
     double last_ = Seconds();
+    double soundAt_ = -1e9;  // when a sound last played or was asked for
+    bool audioLater_ = false;  // the audio opens once the first frame is shown
     double due_ = 0;
     bool sleeping_ = false;
+    bool paused_ = false;  // the browser's frames are stopped (Pause)
+    bool poked_ = false;   // woken from outside the window: counts as input
+    long timer_ = 0;       // the timeout that ends a pause at the scene's due time
 #endif
 };
 
@@ -591,6 +695,7 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
         return 1;
     }
     g_app = web;
+    SDL_AddEventWatch(&App::Watch, web);
     emscripten_set_main_loop_arg(
         [](void* a) {
             auto* app = static_cast<App*>(a);
@@ -656,6 +761,12 @@ void PageVisible(bool visible) {
     if (g_app) g_app->PageVisible(visible);
 #else
     (void)visible;
+#endif
+}
+
+void Wake() {
+#ifdef __EMSCRIPTEN__
+    if (g_app) g_app->Wake();
 #endif
 }
 

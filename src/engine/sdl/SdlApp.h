@@ -19,6 +19,7 @@ struct WindowStats {
     std::atomic<uint64_t> framesPresented{0};
     std::atomic<uint64_t> framesPresentedInPart{0};  // only the regions that changed (software)
     std::atomic<uint64_t> idleSleeps{0};  // waits longer than a frame because the scene could wait
+    std::atomic<uint64_t> turns{0};  // in the browser: its frame callbacks that ran our loop
     std::atomic<bool> focused{false};
 };
 
@@ -70,6 +71,9 @@ bool HasDisplay(std::string* why);
 int RunWindow(Scene& scene, const WindowOptions& options);
 // The browser's page was hidden (the game loses focus) or shown again (it regains it).
 void PageVisible(bool visible);
+// In the browser, whose frames stop while nothing is due: something other than the window's
+// input changed the scene (a driver command), so the next frame comes soon and shows it.
+void Wake();
 
 // Renders the current frame at 1080 x 1920 to a PNG with the software renderer; needs no
 // display. False, with a message in *error, when it cannot.
