@@ -44,7 +44,7 @@ awk -v build="$build" '
 grep -q "version: \"$version\"" "$dist/sw.js.tmp" || { echo "finish-dist: sw.js has no BUILD line to fill" >&2; exit 1; }
 mv "$dist/sw.js.tmp" "$dist/sw.js"
 
-for needed in 'rel="manifest"' 'serviceWorker'; do
-  grep -q "$needed" "$dist/index.html" || echo "finish-dist: warning: index.html lacks $needed (see web/README-integration.md)" >&2
-done
+grep -q 'rel="manifest"' "$dist/index.html" || echo "finish-dist: warning: index.html lacks rel=\"manifest\" (see web/README-integration.md)" >&2
+cat "$dist/index.html" "$dist"/*.js 2>/dev/null | grep -q 'serviceWorker' \
+  || echo "finish-dist: warning: no page script registers the service worker (see web/README-integration.md)" >&2
 echo "finish-dist: $dist: ${#files[@]} files kept offline, build $version"

@@ -97,15 +97,19 @@
       return;
     }
     addRunDependency('beefarm-data');
-    FS.syncfs(true, (err) => {
+    // Read once the page knows whether this tab holds the farm (page.js): a tab that does not
+    // leaves the quick copy for the one that does.
+    Promise.resolve(Module.beefarmLockKnown).then(() => FS.syncfs(true, (err) => {
       if (err) {
         console.warn('beefarm: storage cannot be read:', err);
         storage.failing = true;
         say('storage', 'Progress cannot be kept in this browser right now (storage refused or full). The game keeps trying.');
       }
-      try { restoreSnapshot(); } catch (e) { console.warn('beefarm: the quick copy could not be read back:', e); }
+      if (Module.beefarmLock !== false) {
+        try { restoreSnapshot(); } catch (e) { console.warn('beefarm: the quick copy could not be read back:', e); }
+      }
       removeRunDependency('beefarm-data');
-    });
+    }));
   });
 
   let lastPaste = null;
