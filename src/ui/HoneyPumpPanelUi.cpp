@@ -33,13 +33,19 @@ void HoneyPumpPanelUi::Init(HoneyPump pump, HoneyPumpSlott slott) {
     if (engine::Text* t = lbl_Preis.Get()) t->text = NumberFormatter::IdleNumbers(price);
     if (engine::Text* t = lbl_Gain.Get()) {
         const HoneyPump* now = _honeyData && _slott.honeyPumpId > 0 ? _honeyData->FindPump(_slott.honeyPumpId) : nullptr;
-        t->text = GainText(honeyPump.anzahl - (now ? now->anzahl : 0));
+        t->text = GainText(honeyPump.anzahl - (now ? now->anzahl : 0), loc);
     }
     if (engine::Image* i = image.Get()) i->sprite = honeyPump.sprite;
     UpdateButton();
 }
 
-std::string HoneyPumpPanelUi::GainText(double gain) { return "+" + NumberFormatter::IdleNumbers(gain) + "/min."; }
+std::string HoneyPumpPanelUi::GainText(double gain, const engine::Localization* loc) {
+    const char* term = "+{0}/min. capacity";
+    std::string text = loc ? loc->Translate(term) : std::string(term);
+    const std::string value = NumberFormatter::IdleNumbers(gain);
+    const size_t at = text.find("{0}");
+    return at == std::string::npos ? "+" + value + " " + text : text.replace(at, 3, value);
+}
 
 void HoneyPumpPanelUi::UpdateButton() {
     engine::GameObject* overlay = BgOverlay.Get();

@@ -16,6 +16,7 @@ class GameData;
 class HoneypumpData;
 namespace engine {
 class Button;
+class Localization;
 class Image;
 class Text;
 }  // namespace engine
@@ -50,8 +51,8 @@ public:
     void Button_Click();
 
     double Price() const { return price; }
-    // What the pump adds over the one in the slot now: "+800.00/min.".
-    static std::string GainText(double gain);
+    // The capacity the pump adds over the one in the slot now: "+800.00/min. capacity".
+    static std::string GainText(double gain, const engine::Localization* loc);
 
     void OnEnable() override;
     void OnDisable() override;

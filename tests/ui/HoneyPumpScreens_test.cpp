@@ -235,7 +235,7 @@ TEST_F(PumpScreens, BuyingFromThePageInstallsThePumpRedrawsTheFarmAndReturnsToTh
     ASSERT_EQ(Tap("PumpSlott1/button"), "button");
     Run(1);
     EXPECT_EQ(Text("Buy_HoneyPump_PopUp/Panel/lbl_Slott"), "Slot 2 · Empty slot");
-    EXPECT_EQ(Text("PumpOffer2/lbl_Gain"), "+1.600 K/min.");
+    EXPECT_EQ(Text("PumpOffer2/lbl_Gain"), "+1.600 K/min. capacity");
     ASSERT_EQ(Tap("PumpOffer2/button"), "button");
 
     EXPECT_EQ(data().Money, 600);
@@ -251,11 +251,11 @@ TEST_F(PumpScreens, BuyingFromThePageInstallsThePumpRedrawsTheFarmAndReturnsToTh
     ASSERT_NE(position, nullptr);
     EXPECT_NE(position->FindChild("Pump2"), nullptr);
 
-    // The next offers for that slot start above the new pump and say what they add to it.
+    // The next offers for that slot start above the new pump and say what capacity they add.
     ASSERT_EQ(Tap("PumpSlott1/button"), "button");
     Run(1);
     EXPECT_EQ(OfferedIds(), (std::vector<int>{3, 4, 5, 6}));
-    EXPECT_EQ(Text("PumpOffer3/lbl_Gain"), "+1.900 K/min.");
+    EXPECT_EQ(Text("PumpOffer3/lbl_Gain"), "+1.900 K/min. capacity");
     // Closing without buying goes back to the page.
     ASSERT_EQ(Tap("Buy_HoneyPump_PopUp/Panel/CloseButton"), "CloseButton");
     Run(1);

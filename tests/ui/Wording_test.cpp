@@ -6,11 +6,13 @@
 
 #include <unistd.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "engine/Ui.h"
+#include "game/Driver.h"
 #include "game/Game.h"
 #include "core/PreferenceKeys.h"
 #include "ui/GuiController.h"
@@ -63,6 +65,38 @@ TEST_P(Wording, OneSiloIsNamedInTheSingular) {
     EXPECT_EQ(Shown("lbl_SilosAktuel"), "1");
     const std::string want = std::string(GetParam()) == "de" ? "Silo auf dem Hof" : "silo on the farm";
     EXPECT_EQ(Shown("SilosLbl"), want);
+}
+
+// Pumps raise the honey capacity the upgrades page's gauge shows, and nothing else: the pump
+// page and every pump offer say so, rather than promising more honey sold.
+TEST_P(Wording, PumpTextsSpeakOfTheCapacityTheyRaise) {
+    // In lower case: German joins it to the noun before it ("Honigkapazität").
+    const std::string capacity = std::string(GetParam()) == "de" ? "kapazität" : "capacity";
+    auto lower = [](std::string t) {
+        for (char& c : t) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return t;
+    };
+    engine::Scene& scene = game->scene();
+    auto text = [&scene, &lower](const std::string& path) {
+        engine::GameObject* o = game::ResolveName(scene, path);
+        engine::Text* t = o ? o->GetComponent<engine::Text>() : nullptr;
+        return lower(t ? t->text.str() : "no text " + path);
+    };
+    GuiController* gui = GuiController::Find(scene);
+    ASSERT_TRUE(gui);
+    scene.Dispatch("test pump page", [gui] { gui->ShowHoneyPumpPanel(); });
+    for (int i = 0; i < 60; ++i) game->RunFrame(1.0 / 60);
+    EXPECT_NE(text("HoneyPumoPage/HintTxt").find(capacity), std::string::npos) << text("HoneyPumoPage/HintTxt");
+
+    scene.Dispatch("test pump offers", [gui] { gui->ShowBuyHoneyPumpPopUp({1, 0}); });
+    for (int i = 0; i < 60; ++i) game->RunFrame(1.0 / 60);
+    int offers = 0;
+    for (auto* t : scene.Find("Canvas")->GetComponentsInChildren<engine::Text>()) {
+        if (t->gameObject().name() != "lbl_Gain") continue;
+        ++offers;
+        EXPECT_NE(lower(t->text).find(capacity), std::string::npos) << t->text.str();
+    }
+    EXPECT_GT(offers, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Wording, ::testing::Values("en", "de"));

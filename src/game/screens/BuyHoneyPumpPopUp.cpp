@@ -121,7 +121,7 @@ void BuyHoneyPumpPopUpBody(ScreenBody& b) {
         if (Glyphs(name) > Glyphs(look.title)) look.title = std::move(name);
         std::string capacity = NumberFormatter::IdleNumbers(p.anzahl);
         if (Glyphs(capacity) > Glyphs(look.capacity)) look.capacity = std::move(capacity);
-        std::string gain = HoneyPumpPanelUi::GainText(p.anzahl);
+        std::string gain = HoneyPumpPanelUi::GainText(p.anzahl, b.scene.platform().localization);
         if (Glyphs(gain) > Glyphs(look.gain)) look.gain = std::move(gain);
         std::string price = NumberFormatter::IdleNumbers(p.price);
         if (Glyphs(price) > Glyphs(look.price)) look.price = std::move(price);

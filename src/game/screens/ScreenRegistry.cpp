@@ -43,7 +43,8 @@ const ScreenEntry kScreens[] = {
      .slot = &G::AdBoosterPage},
     {.name = "HoneyPumoPage",
      .title = "Honey Pumps",
-     .hint = "Every slot holds one pump. Better pumps move more honey.",
+     // Pumps lift the gauge's capacity and nothing else: no text may promise more income.
+     .hint = "One pump per slot. Pumps raise the honey capacity the gauge shows, not your earnings.",
      .body = HoneyPumpPageBody,
      .open = [](G& g) { g.ShowHoneyPumpPanel(); },
      .slot = &G::HoneyPumpPage,

@@ -53,7 +53,7 @@ const Kind kKinds[] = {
     {&PrettyNotificationRenderer::ButtonEmployee, "ButtonEmployee", "ui_bee", "MadeBee", "Your hives are nearly full",
      "Bigger bee stocks make room for more bees.", "Stocks", false, &NotificationAction::ExecuteEmployee},
     {&PrettyNotificationRenderer::ButtonHoneypump, "ButtonHoneypump", "ui_pump", "Honeypump", "The pumps are nearly at capacity",
-     "Better pumps carry more honey to market.", "Pumps", false, &NotificationAction::ExecuteHouse},
+     "Better pumps raise the honey capacity the gauge shows.", "Pumps", false, &NotificationAction::ExecuteHouse},
     {&PrettyNotificationRenderer::ButtonUpgradeProduct, "ButtonUpgradeProduct", "ui_products", "UpgradeProduct",
      "A finer honey is ready", "You have earned enough to switch products.", "Upgrade", false,
      &NotificationAction::UpgradeToNextProduct},
