@@ -36,6 +36,11 @@ float FitFontSize(std::string_view text, float width, float size, bool bold) {
     return std::clamp(width / (static_cast<float>(glyphs) * em), std::min(size, 24.f), size);
 }
 
+void Text::SetFitted(std::string newText) {
+    if (fitWidth > 0) fontSize = FitFontSize(newText, fitWidth, fitSize, bold);
+    text = std::move(newText);
+}
+
 void Text::SetTerm(const Localization* loc, std::string newTerm) {
     std::string shown = loc ? loc->Translate(newTerm) : newTerm;
     if (fitWidth > 0) fontSize = FitFontSize(shown, fitWidth, fitSize, bold);

@@ -129,6 +129,8 @@ public:
     float fitSize = 0;
     // The text of `term` in `loc`'s language, and the font refitted when the text has a fit.
     void SetTerm(const Localization* loc, std::string newTerm);
+    // A text made at run time (an amount, a filled-in template), the font refitted as SetTerm does.
+    void SetFitted(std::string newText);
 };
 
 // How large a font sets `text` within `width`: `size` at most, 24 at least (or `size` if

@@ -18,6 +18,7 @@
 #include "ui/PrestigePanelUi.h"
 #include "ui/ProduceButtonUi.h"
 #include "ui/ProductPanelUi.h"
+#include "ui/StepConfirmPopUp.h"
 
 namespace sim {
 
@@ -471,16 +472,8 @@ bool Player::BuyStock(const Offer& offer) {
 bool Player::BuyProduct(const Offer& offer) {
     game::GameContext& c = game_.context();
     if (c.gameData.ProducedMoneyPerProduct < offer.price) return false;
-    const std::string row = "Product" + std::to_string(offer.id) + "/button";
     if (Find("BottomMenu/ProductButton")) {
-        if (!OpenPage("ProductButton", "ProductPage/CloseButton")) return false;
-        if (!Press(row)) {
-            // The rows come in after the page: another look soon.
-            HoldScreens();
-            return false;
-        }
-        holdUntil_ = -1;
-        CloseScreens();
+        if (!TakeStep(offer, "ProductButton", "ProductPage/CloseButton", "Product" + std::to_string(offer.id) + "/button")) return false;
         if (c.productData.ProductIdInSlott != offer.id) return false;
         Count(OfferKind::Product, true);
         return true;
@@ -499,15 +492,8 @@ bool Player::BuyProduct(const Offer& offer) {
 bool Player::BuyPrestige(const Offer& offer) {
     game::GameContext& c = game_.context();
     if (c.gameData.ProducedMoneyPerProduct < offer.price) return false;
-    const std::string row = "Prestige" + std::to_string(offer.id) + "/button";
     if (Find("BottomMenu/PrestigeButton")) {
-        if (!OpenPage("PrestigeButton", "Prestige_Page/CloseButton")) return false;
-        if (!Press(row)) {
-            HoldScreens();
-            return false;
-        }
-        holdUntil_ = -1;
-        CloseScreens();
+        if (!TakeStep(offer, "PrestigeButton", "Prestige_Page/CloseButton", "Prestige" + std::to_string(offer.id) + "/button")) return false;
         if (c.prestigeData.prestigeIdInSlott != offer.id) return false;
         Count(OfferKind::Prestige, true);
         return true;
@@ -521,6 +507,52 @@ bool Player::BuyPrestige(const Offer& offer) {
         return true;
     }
     return false;
+}
+
+namespace {
+const std::string kAskClose = std::string(StepConfirmPopUp::kName) + "/Panel/CloseButton";
+const std::string kAskYes = std::string(StepConfirmPopUp::kName) + "/Panel/YesButton";
+}  // namespace
+
+Player::Answer Player::SayYes(const Offer& offer) {
+    const auto& asks = game_.scene().Components<StepConfirmPopUp>();
+    if (asks.empty() || !asks.front()->asking()) return Answer::NoQuestion;
+    const StepConfirmPopUp& ask = *asks.front();
+    const auto step = offer.kind == OfferKind::Product ? StepConfirmPopUp::Step::Product : StepConfirmPopUp::Step::Prestige;
+    if (ask.step() != step || ask.stepId() != offer.id) {
+        Press(kAskClose);
+        return Answer::Wait;
+    }
+    // Still springing in: another look soon.
+    if (!Press(kAskYes)) {
+        HoldScreens();
+        return Answer::Wait;
+    }
+    if (openPopUp_ == kAskClose) openPopUp_.clear();
+    return Answer::Yes;
+}
+
+bool Player::TakeStep(const Offer& offer, const char* menuButton, const char* closeButton, const std::string& row) {
+    Answer answer = SayYes(offer);
+    if (answer == Answer::NoQuestion) {
+        if (!OpenPage(menuButton, closeButton)) return false;
+        if (!Press(row)) {
+            // The rows come in after the page: another look soon.
+            HoldScreens();
+            return false;
+        }
+        // The step starts the run over, so the game asks first; a build without the question
+        // has taken it already.
+        answer = SayYes(offer);
+        if (answer == Answer::Wait) {
+            openPopUp_ = kAskClose;
+            openedAt_ = SceneTime();
+        }
+    }
+    if (answer == Answer::Wait) return false;
+    holdUntil_ = -1;
+    CloseScreens();
+    return true;
 }
 
 Outlook Player::Now() {

@@ -155,6 +155,11 @@ private:
     bool BuyStock(const Offer& offer);
     bool BuyProduct(const Offer& offer);
     bool BuyPrestige(const Offer& offer);
+    // A ladder step through its page: the row's button, then yes on the question the game asks.
+    bool TakeStep(const Offer& offer, const char* menuButton, const char* closeButton, const std::string& row);
+    enum class Answer { NoQuestion, Wait, Yes };
+    // Says yes to the question about `offer` once it has come in; another step's is declined.
+    Answer SayYes(const Offer& offer);
     void Count(OfferKind kind, bool button);
 };
 

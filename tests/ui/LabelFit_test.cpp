@@ -20,6 +20,7 @@
 #include "game/screens/ScreenRegistry.h"
 #include "core/PreferenceKeys.h"
 #include "ui/GuiController.h"
+#include "ui/StepConfirmPopUp.h"
 
 namespace {
 
@@ -102,8 +103,13 @@ TEST_P(LabelFit, EveryShownLabelOfEveryScreenFitsItsBox) {
         gui->DeselectAllModals();
         if (e.open) {
             e.open(*gui);
+        } else if (std::string(e.name) == StepConfirmPopUp::kName) {
+            // The question before a ladder step, with the longer of its two wordings.
+            gui->ShowUpgradeProductPage();
+            Run(1);
+            StepConfirmPopUp::AskFirst(game->scene(), StepConfirmPopUp::Step::Product, 10, [] {});
         } else {
-            // The one screen that opens itself: the settings, from the statistics page.
+            // The other screen that opens itself: the settings, from the statistics page.
             ASSERT_STREQ(e.name, "SettingsScreen");
             gui->ShowSettingsPage();
             Run(1);

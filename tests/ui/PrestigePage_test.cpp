@@ -74,7 +74,7 @@ TEST_F(PrestigePageTest, TheCoverFollowsTheMoneyOnTheNextStepAndATapUnderItOrJus
     // must not restart the game, and the row covers itself at once.
     data().ProducedMoneyPerProduct = 1.5e9 - 1;
     data().Money = 10;
-    EXPECT_EQ(Tap("Prestige1/button"), "button");
+    EXPECT_EQ(TakeStep("Prestige1/button"), "button");
     EXPECT_EQ(upgrades, 0);
     EXPECT_EQ(levels().prestigeIdInSlott, 0);
     EXPECT_EQ(data().PrestigFactor, 1);
@@ -101,7 +101,7 @@ TEST_F(PrestigePageTest, MovingUpRestartsTheGameAtTheNewLevelAndShowsTheNewBee) 
     Open("PrestigeButton");
     // Levels in between may be skipped.
     Drag({540, 1500}, {540, 1000});
-    EXPECT_EQ(Tap("Prestige3/button"), "button");
+    EXPECT_EQ(TakeStep("Prestige3/button"), "button");
 
     EXPECT_EQ(upgrades, 1);
     EXPECT_EQ(levels().prestigeIdInSlott, 3);
@@ -150,7 +150,7 @@ TEST_F(PrestigePageTest, ALevelBeyondTheNamedBeesKeepsTheRowsOwnTitleOnRowCoverA
     data().ProducedMoneyPerProduct = 1e15;
     Tick();
     Drag({540, 1500}, {540, 200});
-    EXPECT_EQ(Tap("Prestige6/button"), "button");
+    EXPECT_EQ(TakeStep("Prestige6/button"), "button");
     Run(0.2);
     EXPECT_EQ(SpriteOf("PrestigeUpgradeAnimation/Card/ImagePlate/beeImage"), "prestige_bee_5");
     EXPECT_EQ(TextOf("PrestigeUpgradeAnimation/Card/lbl_beeName"), Translate("New breed"));

@@ -95,6 +95,15 @@ struct LadderFixture : ::testing::Test {
         input.Release(to);
         Run(0.1);
     }
+    // A ladder step: the row's button, then yes on the question it asks once that has come
+    // in. What the row's tap got.
+    std::string TakeStep(const std::string& row) {
+        const std::string got = Tap(row);
+        Run(0.6);
+        EXPECT_TRUE(Active("StepConfirmPopUp")) << "no question before the step of " << row;
+        if (Active("StepConfirmPopUp")) EXPECT_EQ(Tap("StepConfirmPopUp/Panel/YesButton"), "YesButton");
+        return got;
+    }
     // Opens a page through its bottom-menu button and lets its entrance play.
     void Open(const std::string& menuButton) {
         ASSERT_EQ(Tap("BottomMenu/" + menuButton), menuButton);

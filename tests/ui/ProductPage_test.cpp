@@ -90,7 +90,7 @@ TEST_F(ProductPageTest, TheCoverFollowsTheMoneyOnTheNextStepAndATapUnderItOrJust
     // must not switch, and the row covers itself at once.
     data().ProducedMoneyPerProduct = 3999;
     data().Money = 10;
-    EXPECT_EQ(Tap("Product2/button"), "button");
+    EXPECT_EQ(TakeStep("Product2/button"), "button");
     EXPECT_EQ(changes, 0);
     EXPECT_EQ(products().ProductIdInSlott, 1);
     EXPECT_EQ(data().Money, 10);
@@ -116,7 +116,7 @@ TEST_F(ProductPageTest, TakingALaterProductResetsTheRunAndShowsTheNewHoney) {
     // Products in between may be skipped.
     EXPECT_EQ(RowState("Product4", true), "offer");
     Drag({540, 1500}, {540, 1000});
-    EXPECT_EQ(Tap("Product4/button"), "button");
+    EXPECT_EQ(TakeStep("Product4/button"), "button");
 
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(products().ProductIdInSlott, 4);
@@ -151,7 +151,7 @@ TEST_F(ProductPageTest, TakingALaterProductResetsTheRunAndShowsTheNewHoney) {
 TEST_F(ProductPageTest, ATapEndsTheAnimationAndEveryOpeningBuildsTheLadderAfresh) {
     data().ProducedMoneyPerProduct = 4000;
     Open("ProductButton");
-    Tap("Product2/button");
+    TakeStep("Product2/button");
     Run(0.6);
     EXPECT_EQ(Tap("ProductUpgradeAnimation"), "ProductUpgradeAnimation");
     Run(0.1);

@@ -28,5 +28,6 @@ void BeeStockBuyPopUpBody(ScreenBody& b);
 void BuyHoneyPumpPopUpBody(ScreenBody& b);
 void HoneyUpgradePopUpBody(ScreenBody& b);
 void PrestigeUpgradePopUpBody(ScreenBody& b);
+void StepConfirmPopUpBody(ScreenBody& b);
 
 }  // namespace game

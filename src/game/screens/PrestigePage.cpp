@@ -11,6 +11,7 @@
 #include "game/screens/UpgradeAnimations.h"
 #include "ui/PrestigePage.h"
 #include "ui/PrestigePanelUi.h"
+#include "ui/StepConfirmPopUp.h"
 
 namespace game {
 
@@ -44,7 +45,13 @@ Template PrestigeRow(GameContext& context, float width, std::string longestName)
 
         PrestigePanelUi* row = &ui;
         bind.Bind(ui.button, f.row, "button", ButtonArea(f.action), {.plate = colors::green, .label = "Breed", .fontSize = 46},
-                  [row] { row->Button_Click(); });
+                  [row] {
+                      // A new breed starts the game over from the first honey: asked first.
+                      StepConfirmPopUp::AskFirst(row->scene(), StepConfirmPopUp::Step::Prestige, row->level().id,
+                                                 [r = engine::Ref<PrestigePanelUi>(row)] {
+                                                     if (PrestigePanelUi* p = r.Get()) p->Button_Click();
+                                                 });
+                  });
         GameObject& tick = bind.Bind(ui.okImage, f.row, "okImage", TickArea(f.action));
         Picture(tick, {.sprite = "ladder_tick"});
         GameObject& current = bind.Bind(ui.lbl_Current, f.row, "lbl_Current", CurrentArea(f.action));

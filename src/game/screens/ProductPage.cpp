@@ -11,6 +11,7 @@
 #include "game/screens/UpgradeAnimations.h"
 #include "ui/ProductPage.h"
 #include "ui/ProductPanelUi.h"
+#include "ui/StepConfirmPopUp.h"
 
 namespace game {
 
@@ -40,7 +41,13 @@ Template ProductRow(GameContext& context, float width, std::string longestName) 
         const Area buttonAt = ButtonArea(f.action);
         ProductPanelUi* row = &ui;
         bind.Bind(ui.button, f.row, "button", buttonAt, {.plate = colors::green, .label = "Switch", .fontSize = 46},
-                  [row] { row->Button_Click(); });
+                  [row] {
+                      // A change starts the run over: the player is asked first.
+                      StepConfirmPopUp::AskFirst(row->scene(), StepConfirmPopUp::Step::Product, row->product().id,
+                                                 [r = engine::Ref<ProductPanelUi>(row)] {
+                                                     if (ProductPanelUi* p = r.Get()) p->Button_Click();
+                                                 });
+                  });
         // After the button, so that it lies over it and takes its taps.
         GameObject& overlay = bind.Bind(ui.BgOverlay, f.row, "BgOverlay", buttonAt);
         Fill(overlay, colors::barBrown, 44);

@@ -152,6 +152,12 @@ const ScreenEntry kScreens[] = {
      .open = [](G& g) { g.ShowPrestigeUpgradePopUp(); },
      .slot = &G::prestigeUpgradePopUp,
      .size = kUpgradePanel},
+    // Over the ladder pages, whose rows ask it before a step; it opens itself.
+    {.name = "StepConfirmPopUp",
+     .kind = ScreenKind::PopUp,
+     .title = "Start a new run?",
+     .body = StepConfirmPopUpBody,
+     .size = {940, 920}},
 };
 
 }  // namespace
