@@ -33,10 +33,11 @@ void BuildCanvas(engine::Scene& scene, GameContext& context, engine::GameObject&
     // The ad glue first: the video buttons built below hand it their units to preload.
     BuildAds(scene, context);
 
-    // Drawing order is tree order: the production button on the farm, the pages over it, the
-    // bars above them, popups above everything.
+    // Drawing order is tree order: the production button and the next goal on the farm, the
+    // pages over them, the bars above the pages, popups above everything.
     const CanvasKit kit{scene, context, gui, clock, wiring, canvas};
     BuildProduceButton(scene, context, canvas, wiring);
+    BuildNextGoal(kit);
     BuildScreens(kit, ScreenKind::Page);
     BuildBottomMenu(kit);
     BuildTopBar(kit);

@@ -14,9 +14,10 @@
 namespace game {
 
 struct WorldLayout {
-    // Butterflies: where they appear (exactly eight), and a tap's fluttering target.
+    // Butterflies: where they appear (exactly eight), and a tap's fluttering target. The two
+    // on the left stand above the next-goal card in the screen's lower left corner.
     std::array<engine::Vec2, 8> butterflySpawnPoints{{
-        {-250, -90}, {0, -90}, {260, -90}, {-420, 470}, {420, 470}, {-270, 570}, {270, 570}, {-112, -600}}};
+        {-250, -90}, {0, -90}, {260, -90}, {-420, 360}, {420, 470}, {-270, 380}, {270, 570}, {-112, -600}}};
     engine::Vec2 butterflySize{84, 68};
     float butterflyTapRadius = 56;
     int butterfliesPerInterstitial = 10;  // ButterflyManager.CounterMax

@@ -96,10 +96,10 @@ TEST_F(KeyBindingsTest, APopUpKeepsTheKeysToItself) {
               "ProduceButtonUi\n");
 }
 
-// Over the farm the ring walks the top bar's piggy bank, the production button and the menu,
-// top to bottom and left to right.
+// Over the farm the ring walks the top bar's piggy bank, the next goal, the production button
+// and the menu, top to bottom and left to right.
 TEST_F(KeyBindingsTest, OverTheFarmTheRingWalksTheButtonAndTheMenu) {
-    std::string script = "frames 2\n", expected = "PiggyChip\nProduceButtonUi\n";
+    std::string script = "frames 2\n", expected = "PiggyChip\nNextGoalButton\nProduceButtonUi\n";
     for (int i = 0; i < 8; ++i) script += "key Tab\n";
     const std::string out = Run(script);
     EXPECT_TRUE(out.starts_with(expected + "EntwicklungButton\nBoosterButton\nHoneyPumpButton\n")) << out;

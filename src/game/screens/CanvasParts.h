@@ -15,6 +15,10 @@ struct CanvasKit;
 // the bottom menu. Object "ProduceButtonUi" with the children named after its fields.
 void BuildProduceButton(engine::Scene& scene, GameContext& context, engine::GameObject& parent, ui::Wiring* wiring = nullptr);
 
+// "NextGoalUi": the card beside the production button with the way to the next honey or
+// prestige level; a tap opens that ladder's page.
+void BuildNextGoal(const CanvasKit& kit);
+
 // "TopPannelUi" along the top of the canvas.
 void BuildTopBar(const CanvasKit& kit);
 
