@@ -20,13 +20,7 @@ void HoneyPumpPanelUi::OnDisable() { connections_.Clear(); }
 void HoneyPumpPanelUi::Init(HoneyPump pump, HoneyPumpSlott slott) {
     honeyPump = std::move(pump);
     _slott = slott;
-    price = honeyPump.price;
-    if (gameData) {
-        if (gameData->reducePresForHoneypump) {
-            price *= gameData->reducePreisForBeeStock && gameData->reducePreisForResearch ? 0.25 : 0.5;
-        }
-        price *= gameData->globalPriceReducer;
-    }
+    price = gameData ? PriceAfterReducers(*gameData, honeyPump.price) : honeyPump.price;
     const engine::Localization* loc = scene().platform().localization;
     if (engine::Text* t = lbl_Title.Get()) t->SetTerm(loc, honeyPump.pumpName);
     if (engine::Text* t = lbl_Anzahl.Get()) t->text = NumberFormatter::IdleNumbers(honeyPump.anzahl);
@@ -37,6 +31,12 @@ void HoneyPumpPanelUi::Init(HoneyPump pump, HoneyPumpSlott slott) {
     }
     if (engine::Image* i = image.Get()) i->sprite = honeyPump.sprite;
     UpdateButton();
+}
+
+double HoneyPumpPanelUi::PriceAfterReducers(const GameData& data, double catalogPrice) {
+    double p = catalogPrice;
+    if (data.reducePresForHoneypump) p *= data.reducePreisForBeeStock && data.reducePreisForResearch ? 0.25 : 0.5;
+    return p * data.globalPriceReducer;
 }
 
 std::string HoneyPumpPanelUi::GainText(double gain, const engine::Localization* loc) {

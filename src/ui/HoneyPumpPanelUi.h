@@ -53,6 +53,8 @@ public:
     double Price() const { return price; }
     // The capacity the pump adds over the one in the slot now: "+800.00/min. capacity".
     static std::string GainText(double gain, const engine::Localization* loc);
+    // What a pump of this catalogue price costs the player, after the reducers they own.
+    static double PriceAfterReducers(const GameData& data, double catalogPrice);
 
     void OnEnable() override;
     void OnDisable() override;
