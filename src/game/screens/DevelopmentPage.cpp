@@ -13,6 +13,7 @@
 #include "ui/BegrenzerGeneratorUi.h"
 #include "ui/BuyAmountUi.h"
 #include "ui/GeneratorUi.h"
+#include "ui/ScrollToTopOnReset.h"
 #include "ui/SummeryUi.h"
 #include "ui/Tier.h"
 
@@ -247,6 +248,10 @@ void DevelopmentPageBody(ScreenBody& b) {
     Stack down(b.area.Inset(24, 0, 24, 30), 10);
     BuyAmountUi& picker = BuyAmountSwitch(b.panel, down.Next(100));
     GameObject& list = PageList(b, down.Rest());
+    // Beside the page, not on it: the reset comes while the page is closed.
+    if (auto* view = list.parent() ? list.parent()->GetComponent<ScrollView>() : nullptr) {
+        Node(b.canvas, "UpgradesScrollReset").AddComponent<ScrollToTopOnReset>(*view);
+    }
     BuildDevelopmentPage(b.scene, b.context, list, b.wiring);
     for (GeneratorUi* ui : list.GetComponentsInChildren<GeneratorUi>(true)) ui->buyAmount = &picker;
     // The keys reach every screen, but the canvas assembly has no step of its own for them yet:
