@@ -541,12 +541,13 @@ bool Player::TakeStep(const Offer& offer, const char* menuButton, const char* cl
             HoldScreens();
             return false;
         }
-        // The step starts the run over, so the game asks first; a build without the question
-        // has taken it already.
-        answer = SayYes(offer);
-        if (answer == Answer::Wait) {
+        // The step starts the run over, so the game asks first: the player reads the question
+        // and answers it on a later look. A build without the question has taken the step.
+        if (Showing(kAskClose)) {
             openPopUp_ = kAskClose;
             openedAt_ = SceneTime();
+            HoldScreens();
+            return false;
         }
     }
     if (answer == Answer::Wait) return false;
