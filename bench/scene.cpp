@@ -29,7 +29,7 @@
 #include "engine/Ui.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlApp.h"
-#include "game/DevelopmentPage.h"
+#include "game/screens/DevelopmentPage.h"
 #include "game/Game.h"
 #include "ui/ProduceButtonUi.h"
 #include "ui/SpeeCarBoosterPanelUi.h"

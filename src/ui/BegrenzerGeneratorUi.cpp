@@ -15,15 +15,12 @@ void BegrenzerGeneratorUi::OnEnable() {
 void BegrenzerGeneratorUi::OnDisable() { connections_.Clear(); }
 
 void BegrenzerGeneratorUi::Start() {
-    // The reduced panel only reports; its purchase stays hidden.
-    if (engine::Button* b = UpdateButton.Get()) b->gameObject().SetActive(false);
     if (!_gameData || !generator) engine::Log::Warnf("BegrenzerGeneratorUi on {}: no generator or game data", gameObject().Path());
     ButtonsUpdateUi();
 }
 
 void BegrenzerGeneratorUi::ButtonsUpdateUi() {
     if (!_gameData || !generator) return;
-    if (engine::Button* b = UpdateButton.Get()) b->interactable = generator->CanBuild(*_gameData);
     if (engine::Text* t = TotalRevenue.Get()) t->text = "Total: +" + NumberFormatter::IdleNumbers(generator->TotalRevenue);
 }
 

@@ -1,12 +1,11 @@
-// BegrenzerGeneratorUi: the reduced generator panel that shows a generator's total bonus.
-// It raises its own purchase event, which nothing listens to.
+// BegrenzerGeneratorUi: the reduced generator panel that shows a generator's total bonus. It
+// offers no purchase button; OnUpdateClick buys and raises its own event, which nothing listens to.
 #pragma once
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 
 namespace engine {
-class Button;
 class Text;
 }  // namespace engine
 namespace IdleEngine::Generators {
@@ -24,7 +23,6 @@ public:
 
     GameData* _gameData = nullptr;
     IdleEngine::Generators::Generator* generator = nullptr;
-    engine::Ref<engine::Button> UpdateButton;
     engine::Ref<engine::Text> TotalRevenue;
 
     void OnUpdateClick();

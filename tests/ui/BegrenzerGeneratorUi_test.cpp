@@ -1,4 +1,4 @@
-// The reduced generator panel: the total bonus, a hidden purchase and its own event.
+// The reduced generator panel: the total bonus, no purchase button, and its own event.
 #include "ui/BegrenzerGeneratorUi.h"
 
 #include <gtest/gtest.h>
@@ -22,24 +22,19 @@ TEST_F(BegrenzerGeneratorUiTest, ShowsTheTotalAndBuysThroughItsOwnEvent) {
     gen.TotalRevenue = 1234.5;
     game::BuildBegrenzerGeneratorPanel(*f.scene, f.context, *f.canvas, gen, "CheapTotal");
     int own = 0, generatorUi = 0;
-    BegrenzerGeneratorUi::OnBuyGeneratorE.Subscribe(&own, [&] { ++own; });
-    GeneratorUi::OnBuyGeneratorE.Subscribe(&generatorUi, [&] { ++generatorUi; });
+    engine::ConnectionList connections;
+    connections += BegrenzerGeneratorUi::OnBuyGeneratorE.Subscribe(&own, [&] { ++own; });
+    connections += GeneratorUi::OnBuyGeneratorE.Subscribe(&generatorUi, [&] { ++generatorUi; });
     f.Begin();
 
-    EXPECT_FALSE(f.Active("CheapTotal/BegrenzerGeneratorUi/UpdateButton"));
+    EXPECT_EQ(game::ResolveName(*f.scene, "CheapTotal/BegrenzerGeneratorUi/UpdateButton"), nullptr);
     EXPECT_EQ(f.Get<engine::Text>("CheapTotal/BegrenzerGeneratorUi/TotalRevenue").text, "Total: +" + NumberFormatter::IdleNumbers(1234.5));
     auto& ui = f.Get<BegrenzerGeneratorUi>("CheapTotal/BegrenzerGeneratorUi");
     f.context.gameData.Money = 10;
-    GameManager::OnUpdateUiE.Raise();
-    EXPECT_TRUE(f.Get<engine::Button>("CheapTotal/BegrenzerGeneratorUi/UpdateButton").interactable);
     ui.OnUpdateClick();
     EXPECT_EQ(gen.Owned, 1);
     EXPECT_EQ(own, 1);
     EXPECT_EQ(generatorUi, 0);
-    EXPECT_FALSE(f.Get<engine::Button>("CheapTotal/BegrenzerGeneratorUi/UpdateButton").interactable);
-
-    BegrenzerGeneratorUi::OnBuyGeneratorE.Unsubscribe(&own);
-    GeneratorUi::OnBuyGeneratorE.Unsubscribe(&generatorUi);
 }
 
 }  // namespace

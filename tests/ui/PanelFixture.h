@@ -13,7 +13,8 @@
 #include "engine/Pointer.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
-#include "game/DevelopmentPage.h"
+#include "game/screens/CanvasParts.h"
+#include "game/screens/DevelopmentPage.h"
 #include "game/Driver.h"
 #include "game/GameContext.h"
 

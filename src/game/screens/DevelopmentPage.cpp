@@ -277,9 +277,6 @@ engine::GameObject& BuildBegrenzerGeneratorPanel(engine::Scene& scene, GameConte
     Label(root, "titel", lines.Next(56), title, {.size = 42, .align = TextAlign::Left, .bold = true, .fit = true, .term = false});
     bind.Bind(ui.TotalRevenue, root, "TotalRevenue", lines.Next(48), "Total: +0",
               {.size = 36, .color = colors::greenDeep, .align = TextAlign::Left, .bold = true, .fit = true, .term = false});
-    BegrenzerGeneratorUi* panel = &ui;
-    bind.Bind(ui.UpdateButton, root, "UpdateButton", across.Last(220).Centre({220, 110}),
-              {.plate = colors::white, .sprite = "dev_button_gold", .maxRadius = 0}, [panel] { panel->OnUpdateClick(); });
     return row;
 }
 

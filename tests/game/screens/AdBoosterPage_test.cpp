@@ -1,6 +1,6 @@
 // The ad booster page and the offline popup's five-times button as the game assembles them from
 // the shipped content, played through taps; and how the video overlay looks on the canvas.
-#include "game/AdBoosterPage.h"
+#include "game/screens/AdBoosterPage.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The development page built from the shipped content: a panel for every generator in its
 // tier, the three kinds of page it can be built into, and a new player's first minute.
-#include "game/DevelopmentPage.h"
+#include "game/screens/DevelopmentPage.h"
 
 #include <gtest/gtest.h>
 
