@@ -392,6 +392,7 @@ void AdService::Advance(float dt) {
 
 void AdService::EnsureOverlay() {
     if (ui_.root.Alive() || !scene_) return;
+    ui_.clicks.Clear();
     // Its own canvas root, kept last among the roots: it draws over everything and catches taps.
     GameObject& root = scene_->CreateObject("AdCanvas");
     auto& rt = root.AddComponent<RectTransform>();
@@ -404,7 +405,7 @@ void AdService::EnsureOverlay() {
     auto& bannerImg = banner.AddComponent<Image>();
     bannerImg.color = Color::Rgba8(28, 30, 38);
     bannerImg.cornerRadius = 12;
-    banner.AddComponent<Button>().onClick.Subscribe(this, [this] {
+    ui_.clicks += banner.AddComponent<Button>().onClick.Subscribe(this, [this] {
         if (banner_.shown && Live(banner_.listener, banner_.life)) banner_.listener->OnBannerClicked();
     });
     Text& bannerText = Label(banner, "Text", 40, Color::Rgba8(235, 235, 240));
@@ -436,7 +437,7 @@ void AdService::EnsureOverlay() {
     auto& panelImg = panel.AddComponent<Image>();
     panelImg.color = Color::Rgba8(38, 70, 120);
     panelImg.cornerRadius = 24;
-    panel.AddComponent<Button>().onClick.Subscribe(this, [this] { ClickAd(); });
+    ui_.clicks += panel.AddComponent<Button>().onClick.Subscribe(this, [this] { ClickAd(); });
     GameObject& title = Element(panel, "Title");
     title.rect()->Place({0.5f, 0.5f}, {0, -50}, {900, 110});
     Text& titleText = Label(title, "Text", 72, Color::White(), true);
@@ -470,7 +471,7 @@ void AdService::EnsureOverlay() {
     auto& skipImg = skip.AddComponent<Image>();
     skipImg.color = Color::Rgba8(255, 255, 255, 230);
     skipImg.cornerRadius = 60;
-    skip.AddComponent<Button>().onClick.Subscribe(this, [this] {
+    ui_.clicks += skip.AddComponent<Button>().onClick.Subscribe(this, [this] {
         if (showing_.active) Finish(Outcome::Skip);
     });
     Label(skip, "Text", 50, Color::Rgba8(30, 30, 36), true).text = "Skip";
@@ -481,7 +482,7 @@ void AdService::EnsureOverlay() {
     auto& closeImg = close.AddComponent<Image>();
     closeImg.color = Color::Rgba8(255, 196, 40);
     closeImg.cornerRadius = 65;
-    close.AddComponent<Button>().onClick.Subscribe(this, [this] {
+    ui_.clicks += close.AddComponent<Button>().onClick.Subscribe(this, [this] {
         if (showing_.active) Finish(Outcome::Complete);
     });
     Label(close, "Text", 54, Color::Rgba8(40, 30, 20), true).text = "Close";

@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Scene.h"
 
@@ -191,6 +192,7 @@ private:
         ObjectHandle root, video, banner, skip, close;
         Ref<Text> countdown, hint, bannerText, unitText;
         Ref<Image> progress;
+        ConnectionList clicks;  // the overlay's buttons calling back here; go with the overlay
     };
 
     void Bind(Scene& scene);

@@ -114,7 +114,7 @@ public:
     }
 
     template <class T>
-    Connection Subscribe(T* target, void (T::*method)(Args...)) {
+    [[nodiscard]] Connection Subscribe(T* target, void (T::*method)(Args...)) {
         return Add(target, KeyOf(method), [target, method](Args... args) { (target->*method)(args...); });
     }
     template <class T>
@@ -122,7 +122,7 @@ public:
         RemoveLast(target, KeyOf(method));
     }
     // Free-function style registration identified by an owner pointer and a tag.
-    Connection Subscribe(const void* owner, std::function<void(Args...)> fn, int tag = 0) {
+    [[nodiscard]] Connection Subscribe(const void* owner, std::function<void(Args...)> fn, int tag = 0) {
         return Add(owner, TagKey(tag), std::move(fn));
     }
     void Unsubscribe(const void* owner, int tag = 0) { RemoveLast(owner, TagKey(tag)); }

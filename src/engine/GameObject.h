@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "engine/Event.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Watched.h"
@@ -72,12 +73,18 @@ public:
     // Readable type name for the driver's tree listing ("Button", "GameManager").
     std::string TypeName() const;
 
+    // Keeps a connection made for this component until it is destroyed: a builder that binds a
+    // button's click to one of its operations hands the connection here, so the click can never
+    // reach it once it is gone.
+    void Hold(Connection c) { held_ += std::move(c); }
+
 protected:
     Component() = default;
 
 private:
     friend class GameObject;
     friend class Scene;
+    ConnectionList held_;
     GameObject* object_ = nullptr;
     bool enabled_ = true;
     bool awoken_ = false;

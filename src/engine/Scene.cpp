@@ -462,6 +462,7 @@ void Scene::TearDown(GameObject& o) {
             CallbackScope scope(*this, "OnDestroy", &c);
             c.OnDestroy();
         }
+        c.held_.Clear();  // its memory lasts to the frame's end; nothing may call it meanwhile
     }
     for (auto& sys : systemList_) sys->ObjectDestroyed(o);
     for (size_t i = 0; i < o.children_.size(); ++i) TearDown(*o.children_[i]);

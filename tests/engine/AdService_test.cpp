@@ -65,7 +65,8 @@ struct AdServiceFixture : ::testing::Test {
         gameButton = &canvas.AddChild("GameButton");
         gameButton->AddComponent<engine::RectTransform>().Stretch();
         gameButton->AddComponent<engine::Image>();
-        gameButton->AddComponent<engine::Button>().onClick.Subscribe(this, [this] { ++gameClicks; });
+        auto& button = gameButton->AddComponent<engine::Button>();
+        button.Hold(button.onClick.Subscribe(this, [this] { ++gameClicks; }));
         scene->Begin();
         ASSERT_EQ(AdService::Of(*scene), &ads);
     }

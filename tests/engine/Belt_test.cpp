@@ -83,7 +83,7 @@ TEST(Belt, ABarrelFollowsTheBeltsRoundACornerIntoTheEndZone) {
     zoneShape.size = {40, 40};  // y 200..240: where the side belt ends
     zoneShape.isTrigger = true;
     int arrived = 0;
-    zoneShape.onTriggerEnter.Subscribe(&s, [&](Collider& other) {
+    ScopedConnection arrival = zoneShape.onTriggerEnter.Subscribe(&s, [&](Collider& other) {
         ++arrived;
         s.Destroy(other.gameObject());
     });

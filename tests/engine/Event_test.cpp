@@ -1,4 +1,6 @@
 // Event semantics: order, removal of the most recent equal registration, changes during a raise.
+// These cases drop the connections Subscribe returns on purpose: Unsubscribe and the events'
+// own lifetimes are what they check.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,7 +26,7 @@ struct Listener {
     }
     void SubscribeOther(int) {
         seen.push_back(id + " adds " + other->id);
-        event->Subscribe(other, &Listener::OnValue);
+        (void)event->Subscribe(other, &Listener::OnValue);
     }
 };
 
@@ -32,7 +34,7 @@ struct Listener {
 struct Subscriber : Component {
     static inline Event<int> Changed{"Subscriber.Changed"};
     int received = 0;
-    void OnEnable() override { Changed.Subscribe(this, &Subscriber::OnChanged); }
+    void OnEnable() override { (void)Changed.Subscribe(this, &Subscriber::OnChanged); }
     void OnDisable() override { Changed.Unsubscribe(this, &Subscriber::OnChanged); }
     void OnChanged(int) { ++received; }
 };
@@ -47,9 +49,9 @@ protected:
 TEST_F(EventTest, RaisesInSubscriptionOrderAndRemovesTheMostRecentEqualRegistration) {
     Event<int> e;
     Listener a{"a"}, b{"b"};
-    e.Subscribe(&a, &Listener::OnValue);
-    e.Subscribe(&b, &Listener::OnValue);
-    e.Subscribe(&a, &Listener::OnValue);
+    (void)e.Subscribe(&a, &Listener::OnValue);
+    (void)e.Subscribe(&b, &Listener::OnValue);
+    (void)e.Subscribe(&a, &Listener::OnValue);
     e.Raise(1);
     e.Unsubscribe(&a, &Listener::OnValue);  // the second "a" goes, the first stays in front of b
     e.Raise(2);
@@ -65,9 +67,9 @@ TEST_F(EventTest, ChangesDuringARaise) {
     remover.event = adder.event = &e;
     remover.other = &victim;
     adder.other = &late;
-    e.Subscribe(&remover, &Listener::UnsubscribeOther);
-    e.Subscribe(&adder, &Listener::SubscribeOther);
-    e.Subscribe(&victim, &Listener::OnValue);
+    (void)e.Subscribe(&remover, &Listener::UnsubscribeOther);
+    (void)e.Subscribe(&adder, &Listener::SubscribeOther);
+    (void)e.Subscribe(&victim, &Listener::OnValue);
     e.Raise(1);
     EXPECT_EQ(seen, (std::vector<std::string>{"r removes v", "add adds late"})) << "removed one skipped, added one waits";
     seen.clear();
@@ -104,8 +106,8 @@ TEST_F(EventTest, AHandlerThatSubscribesWhileRunningKeepsRunningOnItsOwnState) {
     Event<> e;
     int owner = 0;
     int count = 0;
-    e.Subscribe(&owner, [&e, c = &count] {
-        for (int i = 0; i < 20; ++i) e.Subscribe(c, [] {});
+    (void)e.Subscribe(&owner, [&e, c = &count] {
+        for (int i = 0; i < 20; ++i) (void)e.Subscribe(c, [] {});
         ++*c;
     });
     e.Raise();
@@ -142,6 +144,22 @@ TEST_F(EventTest, ScopedConnectionsDisconnectWithTheirOwner) {
     e.Raise(3);
     EXPECT_TRUE(seen.empty());
     EXPECT_FALSE(later.connected());
+}
+
+TEST_F(EventTest, AConnectionAComponentHoldsGoesWithTheComponent) {
+    // What a builder binds to a component's operation (a button elsewhere calling it) is held by
+    // the component: once its object is destroyed the event can no longer reach it.
+    Scene scene;
+    Event<int> clicked;
+    auto& o = scene.CreateObject("Panel");
+    auto& sub = o.AddComponent<Subscriber>();
+    sub.Hold(clicked.Subscribe(&sub, &Subscriber::OnChanged));
+    scene.Begin();
+    clicked.Raise(1);
+    EXPECT_EQ(sub.received, 1);
+    scene.DestroyImmediate(o);
+    EXPECT_EQ(clicked.SubscriberCount(), 0u);
+    clicked.Raise(2);  // under the sanitizers, a call into the destroyed component would fail here
 }
 
 TEST_F(EventTest, AConnectionMayOutliveItsEvent) {

@@ -51,6 +51,7 @@ struct KeyboardFixture : ::testing::Test {
     Scene scene;
     GameObject* canvas = nullptr;
     std::vector<std::string> log;
+    ConnectionList connections;
 
     void SetUp() override {
         scene.System<UiLayout>();
@@ -63,9 +64,9 @@ struct KeyboardFixture : ::testing::Test {
         o.AddComponent<RectTransform>().Place({0, 0}, {x, y}, {w, h}, {0, 0});
         o.AddComponent<Image>();
         auto& b = o.AddComponent<Button>();
-        b.onPress.Subscribe(this, [this, name] { log.push_back("press " + name); });
-        b.onRelease.Subscribe(this, [this, name] { log.push_back("release " + name); });
-        b.onClick.Subscribe(this, [this, name] { log.push_back("click " + name); });
+        connections += b.onPress.Subscribe(this, [this, name] { log.push_back("press " + name); });
+        connections += b.onRelease.Subscribe(this, [this, name] { log.push_back("release " + name); });
+        connections += b.onClick.Subscribe(this, [this, name] { log.push_back("click " + name); });
         return b;
     }
     static std::vector<std::string> Names(const std::vector<Button*>& buttons) {
@@ -196,7 +197,7 @@ TEST_F(KeyboardFixture, KeysHoldButtonsLikeAFinger) {
     scene.Begin();
     // A listener that presses Ok on Enter and the other two on their digits.
     std::vector<std::string> heard;
-    keyboard.onKey.Subscribe(this, [&](KeyEvent& e) {
+    ScopedConnection listener = keyboard.onKey.Subscribe(this, [&](KeyEvent& e) {
         heard.push_back(std::string(e.down ? "down " : "up ") + std::to_string(static_cast<int>(e.chord.key)));
         if (!e.down) return;
         Button* b = e.chord.key == Key::Enter ? &ok : e.chord.key == Key::Digit1 ? &dim : e.chord.key == Key::Digit2 ? &gone : nullptr;
@@ -233,7 +234,6 @@ TEST_F(KeyboardFixture, KeysHoldButtonsLikeAFinger) {
     EXPECT_EQ(keyboard.Release({Key::Digit2}), nullptr);
     EXPECT_EQ(log, (std::vector<std::string>{"press Gone"}));
     EXPECT_EQ(heard.size(), 11u);  // every press and release was heard
-    keyboard.onKey.Unsubscribe(this);
 }
 
 }  // namespace

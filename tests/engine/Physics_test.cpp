@@ -21,8 +21,9 @@ void Put(GameObject& o, float x) { o.transform.localPosition = {x, 0, 0}; }
 // Counts the enters a collider receives and whom they came from.
 struct EnterLog {
     std::vector<std::string> from;
+    ConnectionList connections;
     void Listen(Collider& c) {
-        c.onTriggerEnter.Subscribe(this, [this](Collider& other) { from.push_back(other.gameObject().name()); });
+        connections += c.onTriggerEnter.Subscribe(this, [this](Collider& other) { from.push_back(other.gameObject().name()); });
     }
 };
 
@@ -156,7 +157,7 @@ TEST(PhysicsTrigger, PartsOfOneBodyNeverMeet) {
 
 TEST_F(PhysicsZoneTest, DestroyingASideMidContactIsSafe) {
     // The end zone removes what enters it, at once: the barrel's own handler must not run.
-    zoneShape.onTriggerEnter.Subscribe(&scene, [this](Collider& other) { scene.DestroyImmediate(other.gameObject()); });
+    ScopedConnection remover = zoneShape.onTriggerEnter.Subscribe(&scene, [this](Collider& other) { scene.DestroyImmediate(other.gameObject()); });
     scene.Begin();
     Put(barrel, 0);
     scene.Frame(kStep);
@@ -164,7 +165,7 @@ TEST_F(PhysicsZoneTest, DestroyingASideMidContactIsSafe) {
     EXPECT_TRUE(barrelLog.from.empty());
     EXPECT_EQ(scene.Find("Barrel"), nullptr);
     EXPECT_EQ(scene.System<Physics2D>().ContactCount(), 0u);
-    zoneShape.onTriggerEnter.Unsubscribe(&scene);
+    remover.Disconnect();
 
     // A new barrel (perhaps at the very address of the old one) is a new contact.
     auto& next = scene.CreateObject("Barrel2");
@@ -184,7 +185,7 @@ TEST_F(PhysicsZoneTest, DestroyingASideMidContactIsSafe) {
 }
 
 TEST_F(PhysicsZoneTest, AHandlerMayDisableTheOtherSide) {
-    zoneShape.onTriggerEnter.Subscribe(&scene, [](Collider& other) { other.gameObject().SetActive(false); });
+    ScopedConnection disabler = zoneShape.onTriggerEnter.Subscribe(&scene, [](Collider& other) { other.gameObject().SetActive(false); });
     scene.Begin();
     Put(barrel, 0);
     scene.Frame(kStep);

@@ -12,6 +12,7 @@ struct CanvasFixture : ::testing::Test {
     Scene scene;
     GameObject& canvas = MakeCanvas();
     int clicks = 0, presses = 0, releases = 0;
+    ConnectionList connections;
 
     GameObject& MakeCanvas() {
         auto& c = scene.CreateObject("Canvas");
@@ -27,9 +28,9 @@ struct CanvasFixture : ::testing::Test {
     }
     Button& AddButton(GameObject& parent, const char* name, Rect r) {
         auto& b = AddPanel(parent, name, r).AddComponent<Button>();
-        b.onClick.Subscribe(this, [this] { ++clicks; });
-        b.onPress.Subscribe(this, [this] { ++presses; });
-        b.onRelease.Subscribe(this, [this] { ++releases; });
+        connections += b.onClick.Subscribe(this, [this] { ++clicks; });
+        connections += b.onPress.Subscribe(this, [this] { ++presses; });
+        connections += b.onRelease.Subscribe(this, [this] { ++releases; });
         return b;
     }
     PointerInput& pointer() { return scene.System<PointerInput>(); }

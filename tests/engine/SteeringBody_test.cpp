@@ -23,14 +23,11 @@ struct Flight {
         : bee(scene.CreateObject("Bee")), body(bee.AddComponent<SteeringBody>()) {
         bee.transform.localPosition = {from.x, from.y, 0};
         bee.transform.localRotation = heading;
-        body.onArrived.Subscribe(this, [this] { ++arrived; });
-        body.onTargetLost.Subscribe(this, [this] { ++lost; });
+        connections += body.onArrived.Subscribe(this, [this] { ++arrived; });
+        connections += body.onTargetLost.Subscribe(this, [this] { ++lost; });
         scene.Begin();
     }
-    ~Flight() {
-        body.onArrived.Unsubscribe(this);
-        body.onTargetLost.Unsubscribe(this);
-    }
+    ConnectionList connections;
     Vec2 at() const { return WorldPosition(bee); }
     void Fly(float seconds) {
         for (int i = 0; i < static_cast<int>(std::lround(seconds / kStep)); ++i) scene.Frame(kStep);

@@ -79,7 +79,8 @@ TEST_F(UiFixture, ScrollViewClampsAndClipsTaps) {
         auto& row = Element(content, "Row");
         row.rect()->sizeDelta = {0, 100};
         row.AddComponent<Image>();
-        row.AddComponent<Button>().onClick.Subscribe(this, [&clicks] { ++clicks; });
+        auto& button = row.AddComponent<Button>();
+        button.Hold(button.onClick.Subscribe(this, [&clicks] { ++clicks; }));
     }
     scene.Begin();
     UiLayout::Apply(scene);

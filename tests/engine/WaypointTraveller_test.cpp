@@ -17,9 +17,9 @@ namespace {
 struct StopCounter {
     std::vector<WaypointTraveller*> stopped;
     StopCounter() {
-        WaypointTraveller::OnAnyStopped.Subscribe(this, [this](WaypointTraveller& t) { stopped.push_back(&t); });
+        connection = WaypointTraveller::OnAnyStopped.Subscribe(this, [this](WaypointTraveller& t) { stopped.push_back(&t); });
     }
-    ~StopCounter() { WaypointTraveller::OnAnyStopped.Unsubscribe(this); }
+    ScopedConnection connection;
 };
 
 WaypointTraveller& MakeTraveller(Scene& s, const char* name, std::vector<Vec2> path, float speed) {
@@ -66,7 +66,7 @@ TEST(WaypointTraveller, TravelsThePathAndStopsOnceAtItsEnd) {
         Scene s;
         auto& t = MakeTraveller(s, "Car", c.path, c.speed);
         int ownStops = 0;
-        t.onStopped.Subscribe(&s, [&ownStops] { ++ownStops; });
+        ScopedConnection own = t.onStopped.Subscribe(&s, [&ownStops] { ++ownStops; });
         Log::StartCapture();
         s.Begin();
         for (int i = 0; i < c.frames; ++i) s.Frame(c.dt);
@@ -127,7 +127,7 @@ TEST(WaypointTraveller, StopHandlersMayDestroyOrRestartTheTraveller) {
         StopCounter counter;
         Scene s;
         auto& t = MakeTraveller(s, "Doomed", kCorner, 1000);
-        t.onStopped.Subscribe(&s, [&] { s.DestroyImmediate(t.gameObject()); });
+        ScopedConnection doom = t.onStopped.Subscribe(&s, [&] { s.DestroyImmediate(t.gameObject()); });
         s.Begin();
         s.Frame(0.5f);
         EXPECT_EQ(counter.stopped.size(), 1u) << "the global notice still goes out once";
@@ -138,7 +138,7 @@ TEST(WaypointTraveller, StopHandlersMayDestroyOrRestartTheTraveller) {
         Scene s;
         auto& t = MakeTraveller(s, "Looper", kCorner, 1000);
         int laps = 0;
-        t.onStopped.Subscribe(&s, [&] {
+        ScopedConnection lap = t.onStopped.Subscribe(&s, [&] {
             if (++laps < 3) t.Restart();
         });
         s.Begin();
@@ -155,8 +155,9 @@ struct WaitingCar : Component {
     WaypointTraveller* traveler = nullptr;
     float loadTime = 5;
     bool loading = true;
-    void OnEnable() override { WaypointTraveller::OnAnyStopped.Subscribe(this, &WaitingCar::OnStopTravel); }
-    void OnDisable() override { WaypointTraveller::OnAnyStopped.Unsubscribe(this, &WaitingCar::OnStopTravel); }
+    void OnEnable() override { stops = WaypointTraveller::OnAnyStopped.Subscribe(this, &WaitingCar::OnStopTravel); }
+    void OnDisable() override { stops.Disconnect(); }
+    ScopedConnection stops;
     void OnStopTravel(WaypointTraveller&) {
         loadTime = 5;
         loading = true;

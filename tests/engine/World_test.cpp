@@ -249,7 +249,7 @@ TEST_F(WorldPickTest, PicksTheTopmostColliderUnderThePoint) {
     zone.GetComponent<Collider>()->isTrigger = true;
     auto& butterfly = Add(nullptr, "Butterfly", {-300, 300}, {50, 50}, 10);
     butterfly.GetComponent<Collider>()->isTrigger = true;
-    butterfly.GetComponent<Collider>()->onPointerRelease.Subscribe(this, [this](bool) { ++taps; });
+    ScopedConnection tapped = butterfly.GetComponent<Collider>()->onPointerRelease.Subscribe(this, [this](bool) { ++taps; });
     auto& hidden = Add(nullptr, "Hidden", {0, 0}, {1000, 1000}, 100);
     hidden.SetActive(false);
     auto& off = Add(nullptr, "Disabled", {0, 0}, {1000, 1000}, 100);
@@ -273,6 +273,6 @@ TEST_F(WorldPickTest, PicksTheTopmostColliderUnderThePoint) {
     for (const Case& c : cases) {
         EXPECT_STREQ(PickAt(c.point), c.expected) << c.point.x << "," << c.point.y;
     }
-    butterfly.GetComponent<Collider>()->onPointerRelease.Unsubscribe(this);
+    tapped.Disconnect();
     EXPECT_STREQ(PickAt({-300, 300}), "Ground") << "a trigger nobody listens to lets taps through";
 }

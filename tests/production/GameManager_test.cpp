@@ -26,9 +26,9 @@ struct Ticks : ::testing::Test {
         gm._productData = &products;
         gm._statisticData = &stats;
         products.ProductIdInSlott = 2;
-        GameManager::OnUpdateUiE.Subscribe(this, [this] { ++raised; });
+        raisedConnection = GameManager::OnUpdateUiE.Subscribe(this, [this] { ++raised; });
     }
-    void TearDown() override { GameManager::OnUpdateUiE.Unsubscribe(this); }
+    engine::ScopedConnection raisedConnection;
 };
 
 }  // namespace

@@ -133,6 +133,7 @@ TEST(BuyAmount, EachCurrencyPaysFromItsOwnWallet) {
 struct AmountPanelTest : paneltest::PanelFixture {
     BuyAmountUi* picker = nullptr;
     int purchases = 0;
+    engine::ConnectionList connections;
     void BuildPanels() {
         game::Content c;
         c.generators = {paneltest::Entry("Cheap", 10, 35), paneltest::Entry("Dear", 1e6, 10)};
@@ -140,10 +141,10 @@ struct AmountPanelTest : paneltest::PanelFixture {
         Build(std::move(c));
         picker = &canvas->AddChild("Picker").AddComponent<BuyAmountUi>();
         for (GeneratorUi* ui : canvas->GetComponentsInChildren<GeneratorUi>(true)) ui->buyAmount = picker;
-        GeneratorUi::OnBuyGeneratorE.Subscribe(this, [this] { ++purchases; });
+        connections += GeneratorUi::OnBuyGeneratorE.Subscribe(this, [this] { ++purchases; });
     }
     void TearDown() override {
-        GeneratorUi::OnBuyGeneratorE.Unsubscribe(this);
+        connections.Clear();
         PanelFixture::TearDown();
     }
     GameData& g() { return context.gameData; }

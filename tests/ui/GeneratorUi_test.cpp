@@ -20,6 +20,7 @@ using paneltest::Entry;
 
 struct GeneratorUiTest : paneltest::PanelFixture {
     std::vector<double> purchaseTimes;  // scene time of every OnBuyGeneratorE
+    engine::ConnectionList connections;
 
     // Cheap (10, max 5), Locked (needs 3 points) and Gems (diamonds) in one tier.
     void BuildPanels(std::function<void(game::Content&)> edit = {}) {
@@ -28,10 +29,10 @@ struct GeneratorUiTest : paneltest::PanelFixture {
         c.tiers = {{"tier_one", 3, {"Cheap", "Locked", "Gems"}}};
         if (edit) edit(c);
         Build(std::move(c));
-        GeneratorUi::OnBuyGeneratorE.Subscribe(this, [this] { purchaseTimes.push_back(scene->time().time); });
+        connections += GeneratorUi::OnBuyGeneratorE.Subscribe(this, [this] { purchaseTimes.push_back(scene->time().time); });
     }
     void TearDown() override {
-        GeneratorUi::OnBuyGeneratorE.Unsubscribe(this);
+        connections.Clear();
         PanelFixture::TearDown();
     }
     GameData& g() { return context.gameData; }

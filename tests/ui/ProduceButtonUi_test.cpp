@@ -17,6 +17,7 @@ using engine::Image;
 struct ProduceButtonTest : paneltest::PanelFixture {
     ProduceButtonUi* ui = nullptr;
     int clicks = 0;
+    engine::ConnectionList connections;
 
     void SetUp() override {
         game::Content content;
@@ -24,10 +25,10 @@ struct ProduceButtonTest : paneltest::PanelFixture {
         Build(std::move(content), /*withPage=*/false);
         context.prestigeData.prestigeLevelList = context.content.prestigeLevels;
         ui = &Get<ProduceButtonUi>("ProduceButtonUi");
-        ProduceButtonUi::OnProduceButtonClickE.Subscribe(this, [this] { ++clicks; });
+        connections += ProduceButtonUi::OnProduceButtonClickE.Subscribe(this, [this] { ++clicks; });
     }
     void TearDown() override {
-        ProduceButtonUi::OnProduceButtonClickE.Unsubscribe(this);
+        connections.Clear();
         PanelFixture::TearDown();
     }
     GameData& g() { return context.gameData; }

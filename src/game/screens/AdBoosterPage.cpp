@@ -75,13 +75,13 @@ void BuildPanel(GameContext& context, GameObject& list, const AdPanelSetting& s,
     limit.Button = &watchButton;
     limit.Button2 = &collectButton;
     // Counted before the video starts: the click that passes the maximum starts the lock.
-    watchButton.onClick.Subscribe(&limit, &RewardPannelUi::VideoButtonClick);
+    limit.Hold(watchButton.onClick.Subscribe(&limit, &RewardPannelUi::VideoButtonClick));
     Ref<RewardPannelUi> limitRef(&limit);
     Ref<RewardedAdsButton> rewardedRef(&rewarded);
-    collectButton.onClick.Subscribe(&limit, [limitRef, rewardedRef] {
+    limit.Hold(collectButton.onClick.Subscribe(&limit, [limitRef, rewardedRef] {
         if (RewardPannelUi* l = limitRef.Get()) l->VideoButtonClick();
         if (RewardedAdsButton* r = rewardedRef.Get()) r->GrantReward();
-    });
+    }));
 
     if (init) {
         if (s.reward == RewardButtonType::X02 && !init->rewardedAdsButton) init->rewardedAdsButton = &rewarded;

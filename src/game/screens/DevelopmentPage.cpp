@@ -64,9 +64,10 @@ Button& BuyButton(Binder<GeneratorUi>& bind, GameObject& buttons, const std::str
     Row across(down.Skip(6).Next(64).Inset(16, 0, 8, 0), 2);
     Icon(o, "Coin", coin, across.Next(46).Inset(0, 10, 0, 8));
     bind.Bind(price, o, priceName, across.Rest(), "-", {.size = 36, .color = colors::white, .bold = true, .fit = true, .term = false});
-    b.onClick.Subscribe(&bind.owner(), &GeneratorUi::OnUpdateClick);
-    b.onPress.Subscribe(&bind.owner(), &GeneratorUi::OnButtonHold);
-    b.onRelease.Subscribe(&bind.owner(), &GeneratorUi::OnButtonUp);
+    GeneratorUi& panel = bind.owner();
+    panel.Hold(b.onClick.Subscribe(&panel, &GeneratorUi::OnUpdateClick));
+    panel.Hold(b.onPress.Subscribe(&panel, &GeneratorUi::OnButtonHold));
+    panel.Hold(b.onRelease.Subscribe(&panel, &GeneratorUi::OnButtonUp));
     return b;
 }
 

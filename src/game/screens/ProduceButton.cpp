@@ -49,7 +49,7 @@ void BuildProduceButton(engine::Scene& /*scene*/, GameContext& context, engine::
     bind.Bind(ui.AmoutPerClick, root, "AmoutPerClick", tag, "+1",
               {.size = 44, .color = colors::white, .bold = true, .term = false, .plate = Color::Rgba8(92, 54, 22, 235), .plateRadius = 35});
 
-    button.onClick.Subscribe(&ui, &ProduceButtonUi::ProduceEmployee);
+    ui.Hold(button.onClick.Subscribe(&ui, &ProduceButtonUi::ProduceEmployee));
 }
 
 }  // namespace game

@@ -96,7 +96,7 @@ Button& MakeButton(GameObject& o, const ButtonLook& look, std::function<void()> 
         Write(l, look.label, {.size = look.fontSize, .color = colors::white, .bold = true, .fit = true});
     }
     // The button's own event: it goes with the button, and what it calls lives above it.
-    if (onClick) b.onClick.Subscribe(&b, std::move(onClick));
+    if (onClick) b.Hold(b.onClick.Subscribe(&b, std::move(onClick)));
     return b;
 }
 

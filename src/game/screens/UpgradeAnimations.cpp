@@ -33,9 +33,9 @@ AnimationFrame Frame(GameObject& parent, const char* name, const char* title) {
     Fill(root, colors::dim);
     auto& group = root.AddComponent<CanvasGroup>();
     Button& dismiss = MakeButton(root, {});
-    dismiss.onClick.Subscribe(&dismiss, [h = root.handle()] {
+    dismiss.Hold(dismiss.onClick.Subscribe(&dismiss, [h = root.handle()] {
         if (GameObject* o = h.Get()) o->scene().Destroy(*o);
-    });
+    }));
 
     GameObject& card = Node(root, "Card");
     card.rect()->Place({0.5f, 0.5f}, {0, 0}, kCard);

@@ -20,7 +20,7 @@ TEST(PhysicsAlloc, ASettledStepAllocatesNothing) {
     zoneShape.size = {4000, 100};
     zoneShape.isTrigger = true;
     int enters = 0;
-    zoneShape.onTriggerEnter.Subscribe(&scene, [&enters](Collider&) { ++enters; });
+    ScopedConnection counting = zoneShape.onTriggerEnter.Subscribe(&scene, [&enters](Collider&) { ++enters; });
     for (int i = 0; i < 40; ++i) {
         auto& barrel = scene.CreateObject("Barrel");
         barrel.transform.localPosition = {i * 50.f, i % 2 ? 0.f : 300.f, 0};  // half in the zone

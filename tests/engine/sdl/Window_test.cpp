@@ -177,7 +177,7 @@ TEST(Window, MouseAndTouchReachTheCanvasThroughTheLetterbox) {
     b.AddComponent<RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {100, 100});  // 490..590 x 910..1010
     b.AddComponent<Image>();
     Counter& counter = b.AddComponent<Counter>();
-    b.AddComponent<Button>().onClick.Subscribe(&counter, &Counter::Click);
+    counter.Hold(b.AddComponent<Button>().onClick.Subscribe(&counter, &Counter::Click));
     GameObject& list = canvas.AddChild("List");
     list.AddComponent<RectTransform>().Place({0.5f, 0}, {0, 100}, {800, 400}, {0.5f, 0});
     list.AddComponent<Image>();
