@@ -12,6 +12,7 @@
 #include "production/HoneypumpData.h"
 #include "production/PrestigeData.h"
 #include "production/ProductData.h"
+#include "ui/GuiController.h"
 #include "ui/NumberFormatter.h"
 
 namespace {
@@ -110,6 +111,24 @@ TEST_F(StepConfirm, NothingChangesUntilYesAndTheQuestionSaysWhatTheResetDoes) {
         EXPECT_EQ(context().honeypumpData.SlottListe, (std::vector<HoneyPumpSlott>{{0, 1}, {1, 0}, {2, 0}, {3, 0}}));
         EXPECT_EQ(context().beestockData.idInBeestock2, 0);
     }
+}
+
+// A welcome-back report that arrives while the question waits comes above it, so its collect
+// button takes the tap; the question is still there after.
+TEST_F(StepConfirm, AReportArrivingWhileTheQuestionWaitsShowsAboveIt) {
+    Farm(5000);
+    Open("ProductButton");
+    ASSERT_EQ(Tap("Product2/button"), "button");
+    Run(0.6);
+    ASSERT_TRUE(Active("StepConfirmPopUp"));
+    GuiController* gui = GuiController::Find(scene());
+    ASSERT_TRUE(gui);
+    scene().Dispatch("test report", [gui] { gui->ShowOflineProgressionPopUp(100, 0); });
+    Run(1);
+    EXPECT_EQ(Tap("OfflinePopUp/Panel/CollectButton"), "CollectButton");
+    Run(1);
+    EXPECT_TRUE(Active("StepConfirmPopUp"));
+    EXPECT_EQ(context().productData.ProductIdInSlott, 1);
 }
 
 }  // namespace

@@ -92,6 +92,13 @@ const ScreenEntry kScreens[] = {
      .title = "Settings",
      .body = SettingsScreenBody,
      .size = {960, 1400}},
+    // Over the ladder pages, whose rows ask it before a step; it opens itself. Under the
+    // reports, like the settings, so that one arriving while it waits shows above it.
+    {.name = "StepConfirmPopUp",
+     .kind = ScreenKind::PopUp,
+     .title = "Start a new run?",
+     .body = StepConfirmPopUpBody,
+     .size = {940, 920}},
     {.name = "OfflinePopUp",
      .kind = ScreenKind::PopUp,
      .title = "Welcome back!",
@@ -152,12 +159,6 @@ const ScreenEntry kScreens[] = {
      .open = [](G& g) { g.ShowPrestigeUpgradePopUp(); },
      .slot = &G::prestigeUpgradePopUp,
      .size = kUpgradePanel},
-    // Over the ladder pages, whose rows ask it before a step; it opens itself.
-    {.name = "StepConfirmPopUp",
-     .kind = ScreenKind::PopUp,
-     .title = "Start a new run?",
-     .body = StepConfirmPopUpBody,
-     .size = {940, 920}},
 };
 
 }  // namespace
