@@ -45,6 +45,9 @@ int main(int argc, char** argv) {
     simApp->add_option("--strategy", simCommand.options.strategy, "active, greedy, casual or idle")
         ->check(CLI::IsMember(sim::StrategyNames()))
         ->capture_default_str();
+    simApp->add_option("--visits", simCommand.options.visitHours, "the casual player's visits, hours of its day (default 8 13 20)")
+        ->delimiter(',')
+        ->check(CLI::Range(0.0, 23.99));
     simApp->add_option("--hours", simCommand.options.hours, "simulated hours")->check(CLI::Range(0.0, 100000.0))->capture_default_str();
     simApp->add_option("--seed", simCommand.options.seed, "seed of the random numbers")->capture_default_str();
     simApp->add_option("--report", simCommand.reportFile, "write the report as JSON to this file");

@@ -23,6 +23,43 @@ const Purchase* FirstPurchase(const Report& r, const std::string& kind, int leve
 
 std::string Within(double from, double by) { return fmt::format("{} to {}", Clock(from), Clock(by)); }
 
+int Day(double t) { return static_cast<int>(t / 86400) + 1; }
+
+std::string DayAndClock(double t) { return fmt::format("day {} ({})", Day(t), Clock(t)); }
+
+// The top of the prestige ladder and when the run first reached it (-1: never).
+std::pair<const PrestigeLevel*, double> TopPrestige(const Report& r, const game::Content& content) {
+    const PrestigeLevel* top = nullptr;
+    for (const PrestigeLevel& l : content.prestigeLevels) {
+        if (!top || l.id > top->id) top = &l;
+    }
+    if (!top) return {nullptr, -1};
+    const Purchase* p = FirstPurchase(r, "prestige", top->id);
+    return {top, p ? p->t : -1};
+}
+
+// Days (from 1) of the run's `days` on which nothing `counts` was bought.
+template <typename Counts>
+std::vector<int> DaysWithout(const Report& r, int days, Counts counts) {
+    std::vector<bool> seen(static_cast<size_t>(days), false);
+    for (const Purchase& p : r.purchases) {
+        const int d = Day(p.t);
+        if (d <= days && counts(p)) seen[static_cast<size_t>(d - 1)] = true;
+    }
+    std::vector<int> out;
+    for (int d = 1; d <= days; ++d) {
+        if (!seen[static_cast<size_t>(d - 1)]) out.push_back(d);
+    }
+    return out;
+}
+
+std::string DayList(const std::vector<int>& days) {
+    std::string s;
+    for (size_t i = 0; i < days.size() && i < 12; ++i) s += (i ? ", " : "") + std::to_string(days[i]);
+    if (days.size() > 12) s += fmt::format(" and {} more", days.size() - 12);
+    return s;
+}
+
 }  // namespace
 
 SimOptions PacingRun(const std::filesystem::path& contentDir, const std::string& strategy, const PacingGoals& goals) {
@@ -50,7 +87,7 @@ std::vector<std::pair<int, double>> FirstProductRuns(const Report& report) {
     return runs;
 }
 
-std::vector<GoalResult> CheckActive(const Report& r, const PacingGoals& g) {
+std::vector<GoalResult> CheckActive(const Report& r, const game::Content& content, const PacingGoals& g) {
     std::vector<GoalResult> out;
 
     const Purchase* first = r.purchases.empty() ? nullptr : &r.purchases.front();
@@ -92,6 +129,13 @@ std::vector<GoalResult> CheckActive(const Report& r, const PacingGoals& g) {
         ends = fmt::format("{} dead end(s); the first {} to {}: {}", r.deadEnds.size(), Clock(d.start), Clock(d.end), d.reason);
     }
     out.push_back(Result(fmt::format("active: no dead end in {}", Clock(r.hours * 3600)), r.deadEnds.empty(), ends));
+
+    const auto [top, topAt] = TopPrestige(r, content);
+    out.push_back(Result(fmt::format("active: the last prestige level within {}", Clock(g.lastPrestigeBy)),
+                         top && topAt >= 0 && topAt <= g.lastPrestigeBy,
+                         !top        ? "the content has no prestige levels"
+                         : topAt < 0 ? fmt::format("{} never reached (level {} at the end)", top->levelName, r.totals.prestige)
+                                     : fmt::format("{} at {}", top->levelName, Clock(topAt))));
     return out;
 }
 
@@ -146,17 +190,76 @@ std::vector<GoalResult> CheckCasual(const Report& r, const game::Content& conten
     double cheapest = INFINITY;
     for (const auto& w : content.boosters.timeWarps) cheapest = std::min(cheapest, w.price);
     for (const auto& c : content.boosters.speedCars) cheapest = std::min(cheapest, c.price);
-    double when = -1, most = 0;
+    // Diamonds that came in: in hand, plus what was spent of them by then.
+    double when = -1, most = 0, spent = 0;
+    size_t next = 0;
     for (const Sample& s : r.samples) {
         if (s.t > g.boosterDiamondsBy) break;
-        most = std::max(most, s.diamonds);
-        if (when < 0 && s.diamonds >= cheapest) when = s.t;
+        for (; next < r.purchases.size() && r.purchases[next].t <= s.t; ++next) {
+            if (r.purchases[next].diamonds) spent += r.purchases[next].price;
+        }
+        most = std::max(most, s.diamonds + spent);
+        if (when < 0 && s.diamonds + spent >= cheapest) when = s.t;
     }
     out.push_back(Result(fmt::format("casual: diamonds for a booster within {}", Clock(g.boosterDiamondsBy)), when >= 0,
                          std::isfinite(cheapest)
                              ? (when >= 0 ? fmt::format("{} diamonds (the cheapest booster) at {}", cheapest, Clock(when))
                                           : fmt::format("at most {} diamonds of the {} needed", most, cheapest))
                              : "the content sells no boosters"));
+
+    const int days = static_cast<int>(std::ceil(by / 86400));
+    const auto flat = DaysWithout(r, days, [](const Purchase& p) { return p.addsIncome; });
+    out.push_back(Result(fmt::format("casual: a purchase that adds to the income on each of the {} days", days), flat.empty(),
+                         flat.empty() ? "every day" : fmt::format("none on day(s) {}", DayList(flat))));
+
+    const Purchase* prestige = FirstPurchase(r, "prestige");
+    out.push_back(Result(fmt::format("casual: the first prestige within {} days", g.casualFirstPrestigeBy / 86400),
+                         prestige && prestige->t <= g.casualFirstPrestigeBy,
+                         prestige ? fmt::format("{} on {}", prestige->name, DayAndClock(prestige->t)) : "never reached"));
+
+    const auto [top, topAt] = TopPrestige(r, content);
+    out.push_back(Result(fmt::format("casual: the last prestige level no earlier than day {}", Day(g.casualLastPrestigeFrom)),
+                         top && topAt >= g.casualLastPrestigeFrom,
+                         !top        ? "the content has no prestige levels"
+                         : topAt < 0 ? fmt::format("{} never reached", top->levelName)
+                                     : fmt::format("{} on {}", top->levelName, DayAndClock(topAt))));
+
+    double away = 0, lost = 0;
+    for (const Absence& a : r.absences) {
+        if (a.start < g.awayLostFrom) continue;
+        away += a.seconds;
+        lost += a.seconds - a.kept;
+    }
+    const double share = away > 0 ? lost / away : 0;
+    out.push_back(Result(fmt::format("casual: from day {} at most {:.0f} % of the time away lost past the silos", Day(g.awayLostFrom),
+                                     g.awayLostShare * 100),
+                         share <= g.awayLostShare,
+                         fmt::format("{:.0f} % lost ({} of {})", share * 100, Clock(lost), Clock(away))));
+
+    // Diamonds as a choice: spent often, never hoarded.
+    const auto dry = DaysWithout(r, days, [](const Purchase& p) { return p.diamonds; });
+    std::vector<int> longDry;  // the last day of each stretch without diamond spending that is too long
+    for (size_t i = 0, run = 0; i < dry.size(); ++i) {
+        run = i > 0 && dry[i] == dry[i - 1] + 1 ? run + 1 : 1;
+        if (static_cast<int>(run) == g.diamondSpendingDays) longDry.push_back(dry[i]);
+    }
+    out.push_back(Result(fmt::format("casual: diamonds spent at least once in every {} days", g.diamondSpendingDays), longDry.empty(),
+                         longDry.empty() ? fmt::format("no diamonds spent on {} day(s) of {}", dry.size(), days)
+                                         : fmt::format("{} days in a row without, up to day(s) {}", g.diamondSpendingDays, DayList(longDry))));
+
+    const Sample* worst = nullptr;
+    double worstRatio = 0;
+    for (const Sample& s : r.samples) {
+        if (s.t > by) break;
+        const double unspent = s.diamonds + s.piggyBank;
+        const double ratio = s.dearestDiamondOffer > 0 ? unspent / s.dearestDiamondOffer : (unspent > 0 ? INFINITY : 0);
+        if (!worst || ratio > worstRatio) worst = &s, worstRatio = ratio;
+    }
+    out.push_back(Result(fmt::format("casual: unspent diamonds at most {} times the dearest diamond purchase on offer", g.unspentDiamondsTimes),
+                         worstRatio <= g.unspentDiamondsTimes,
+                         worst ? fmt::format("at most {:.2f} times: {:.0f} in hand and {:.0f} in the piggy bank against {:.0f} on {}", worstRatio,
+                                             worst->diamonds, worst->piggyBank, worst->dearestDiamondOffer, DayAndClock(worst->t))
+                               : "no samples"));
     return out;
 }
 
@@ -177,7 +280,7 @@ bool CheckPacing(const std::filesystem::path& contentDir, std::vector<GoalResult
     SimOptions c = PacingRun(contentDir, "casual", goals);
     c.progress = part(0.5, 0.5);
     if (!RunSimulation(c, casual, error)) return false;
-    results = CheckActive(active, goals);
+    results = CheckActive(active, content, goals);
     for (GoalResult& r : CheckCasual(casual, content, goals)) results.push_back(std::move(r));
     if (activeOut) *activeOut = std::move(active);
     if (casualOut) *casualOut = std::move(casual);

@@ -24,9 +24,19 @@ struct PacingGoals {
     // A product's run (from taking the one before into production to reaching it) at most this
     // many times the run of the product before, each the first time it is reached.
     double productRunGrowth = 2;
-    double activeHours = 8;        // how long the active player is watched for dead ends
-    double casualHours = 30 * 24;  // everything in the catalogue bought by then
-    double boosterDiamondsBy = 24 * 3600;
+    double activeHours = 12;           // how long the active player is watched for dead ends
+    double lastPrestigeBy = 12 * 3600;  // the active player at the top of the prestige ladder
+    double casualHours = 30 * 24;      // everything in the catalogue bought by then
+    double boosterDiamondsBy = 24 * 3600;  // diamonds enough for the cheapest booster come in
+    // The casual month, in days of 24 hours from its first visit:
+    double casualFirstPrestigeBy = 3 * 86400;
+    double casualLastPrestigeFrom = 24 * 86400;  // the top of the ladder no earlier than day 25
+    double awayLostFrom = 7 * 86400;             // from then on, of the time away ...
+    double awayLostShare = 0.5;                  // ... at most this share lost past the silos
+    int diamondSpendingDays = 2;                 // a diamond purchase in every stretch of this many days
+    // Unspent diamonds (in hand and in the piggy bank) at most this many times the dearest
+    // diamond purchase on offer.
+    double unspentDiamondsTimes = 3;
 };
 
 struct GoalResult {
@@ -36,7 +46,7 @@ struct GoalResult {
 };
 
 // The goals judged on an active run and on a casual run of the same content.
-std::vector<GoalResult> CheckActive(const Report& active, const PacingGoals& goals = {});
+std::vector<GoalResult> CheckActive(const Report& active, const game::Content& content, const PacingGoals& goals = {});
 std::vector<GoalResult> CheckCasual(const Report& casual, const game::Content& content, const PacingGoals& goals = {});
 
 // How a goal run is played: `strategy` ("active" or "casual") for its hours of the goals, the

@@ -18,6 +18,7 @@
 #include "ui/PrestigePanelUi.h"
 #include "ui/ProduceButtonUi.h"
 #include "ui/ProductPanelUi.h"
+#include "ui/ReducerPanelUi.h"
 #include "ui/StepConfirmPopUp.h"
 
 namespace sim {
@@ -38,6 +39,14 @@ double OfferPrice(double price, bool own, bool other1, bool other2, double globa
 
 int KindIndex(OfferKind kind) { return static_cast<int>(kind); }
 
+// The reducer cards of the price-reducers page, by the driver name of their row.
+struct ReducerCard {
+    ReducerType type;
+    const char* row;
+};
+constexpr ReducerCard kReducerCards[] = {
+    {ReducerType::Research, "ReducerResearch"}, {ReducerType::HoneyPump, "ReducerHoneyPump"}, {ReducerType::BeeStock, "ReducerBeeStock"}};
+
 // How long a player keeps a page open for the rows or offers it is bringing in.
 constexpr double kPageWait = 1.5;
 // The longest a page is kept open after it came for what it is bringing in.
@@ -54,6 +63,8 @@ const char* KindName(OfferKind kind) {
         case OfferKind::Stock: return "stock";
         case OfferKind::Product: return "product";
         case OfferKind::Prestige: return "prestige";
+        case OfferKind::TimeWarp: return "warp";
+        case OfferKind::Reducer: return "reducer";
     }
     return "?";
 }
@@ -259,6 +270,19 @@ bool Player::OpenPage(const char* menuButton, const char* closeButton) {
     return true;
 }
 
+bool Player::OpenSubPage(const char* menuButton, const char* pageClose, const char* button, const char* closeButton) {
+    if (openPage_ == closeButton && Showing(closeButton)) return true;
+    if (!OpenPage(menuButton, pageClose)) return false;
+    // The page it is reached from comes in first; its button opens the page over it.
+    if (!Press(button)) {
+        HoldScreens();
+        return false;
+    }
+    openPage_ = closeButton;
+    openedAt_ = SceneTime();
+    return true;
+}
+
 // Never longer than a few seconds after the screen came: what has not come in by then is out of
 // reach for now, and the player goes back to the farm.
 void Player::HoldScreens() { holdUntil_ = std::min(SceneTime() + kPageWait, openedAt_ + kMostHold); }
@@ -347,15 +371,43 @@ std::vector<Offer> Player::Offers() {
     return offers;
 }
 
+std::vector<Offer> Player::DiamondOffers() {
+    game::GameContext& c = game_.context();
+    GameData& g = c.gameData;
+    std::vector<Offer> offers;
+    for (size_t i = 0; i < c.generators.size(); ++i) {
+        const Generator& gen = *c.generators[i];
+        if (gen.currency != Currency::Diamond || gen.Owned >= gen.OwnedMax || g.EngeenirigPoints < gen.PointsForActivate) continue;
+        Offer o{OfferKind::Generator, gen.name, static_cast<int>(i), 0, gen.NextBuildCostForOne, gen.CanBuild(g)};
+        o.diamonds = true;
+        offers.push_back(o);
+    }
+    for (const auto& w : c.content.boosters.timeWarps) {
+        Offer o{OfferKind::TimeWarp, fmt::format("TimeWarp{}h", w.hours), w.hours, 0, w.price, g.Diamonds >= w.price};
+        o.diamonds = true;
+        offers.push_back(o);
+    }
+    for (const ReducerCard& r : kReducerCards) {
+        const std::optional<double> price = ReducerPanelUi::PriceOf(r.type);
+        const bool* owned = ReducerPanelUi::FlagOf(g, r.type);
+        if (!price || !owned || *owned) continue;
+        Offer o{OfferKind::Reducer, r.row, static_cast<int>(r.type), 0, *price, g.Diamonds >= *price};
+        o.diamonds = true;
+        offers.push_back(o);
+    }
+    return offers;
+}
+
 bool Player::Buy(const Offer& offer) {
     Offer bought = offer;
     if (offer.kind == OfferKind::Product || offer.kind == OfferKind::Prestige) {
-        bought.addedSomething = true;
-    } else if (offer.kind != OfferKind::Pump) {
+        bought.addedSomething = bought.addsIncome = true;
+    } else if (offer.kind == OfferKind::Generator || offer.kind == OfferKind::Stock) {
         const double bees = game_.context().gameData.producedBees;
         const Outlook a = Trial(nullptr, bees), b = Trial(&offer, bees);
-        bought.addedSomething = b.moneyPerTick > a.moneyPerTick || b.beesPerTick > a.beesPerTick || b.beeCap > a.beeCap ||
-                                b.beesPerTap > a.beesPerTap || b.tapCooldown < a.tapCooldown;
+        bought.addsIncome = b.moneyPerTick > a.moneyPerTick || b.beesPerTick > a.beesPerTick || b.beeCap > a.beeCap ||
+                            b.beesPerTap > a.beesPerTap || b.tapCooldown < a.tapCooldown;
+        bought.addedSomething = bought.addsIncome;
     }
     bool done = false;
     switch (offer.kind) {
@@ -364,8 +416,13 @@ bool Player::Buy(const Offer& offer) {
         case OfferKind::Stock: done = BuyStock(offer); break;
         case OfferKind::Product: done = BuyProduct(offer); break;
         case OfferKind::Prestige: done = BuyPrestige(offer); break;
+        case OfferKind::TimeWarp: done = BuyTimeWarp(offer); break;
+        case OfferKind::Reducer: done = BuyReducer(offer); break;
     }
-    if (done) bought_.push_back(bought);
+    if (done) {
+        bought_.push_back(bought);
+        if (!offer.diamonds && offer.kind != OfferKind::Product && offer.kind != OfferKind::Prestige) spent_[KindIndex(offer.kind)] += offer.price;
+    }
     return done;
 }
 
@@ -380,7 +437,9 @@ bool Player::BuyGenerator(const Offer& offer) {
     const int owned = gen.Owned;
     // The upgrades page, opened from the bottom menu: its rows refresh as it opens.
     if (!OpenPage("EntwicklungButton", "EntwicklungsPanel/CloseButton")) return false;
-    if (!Press(gen.name + "/GeneratorUi/buttonPanel/UpdateButton")) {
+    // Diamond upgrades have the diamond button.
+    const char* button = gen.currency == Currency::Diamond ? "UpdateButtonD" : "UpdateButton";
+    if (!Press(gen.name + "/GeneratorUi/buttonPanel/" + button)) {
         // The page is still coming in, or something passes over the row: another look soon.
         HoldScreens();
         return false;
@@ -556,6 +615,36 @@ bool Player::TakeStep(const Offer& offer, const char* menuButton, const char* cl
     return true;
 }
 
+// The time warps are cards of the boosters page; the hours come at once, with the offline
+// report over the farm (the strategy closes it).
+bool Player::BuyTimeWarp(const Offer& offer) {
+    GameData& g = game_.context().gameData;
+    if (g.Diamonds < offer.price) return false;
+    const double diamonds = g.Diamonds;
+    if (!OpenPage("BoosterButton", "BoosterPanel/CloseButton")) return false;
+    if (!Press(offer.name + "/BuyButton")) {
+        HoldScreens();
+        return false;
+    }
+    if (g.Diamonds >= diamonds) return false;
+    Count(OfferKind::TimeWarp, true);
+    return true;
+}
+
+bool Player::BuyReducer(const Offer& offer) {
+    GameData& g = game_.context().gameData;
+    if (g.Diamonds < offer.price) return false;
+    const double diamonds = g.Diamonds;
+    if (!OpenSubPage("BoosterButton", "BoosterPanel/CloseButton", "ReducerShopButton", "ReducerShopPage/CloseButton")) return false;
+    if (!Press(offer.name + "/BuyButton")) {
+        HoldScreens();
+        return false;
+    }
+    if (g.Diamonds >= diamonds) return false;
+    Count(OfferKind::Reducer, true);
+    return true;
+}
+
 Outlook Player::Now() {
     const GameData& g = game_.context().gameData;
     return {g.MoneyRatePerTick, g.produceBeesPerTick, g.ProduceBeesPerClick, g.ProduceBeesTimeFactor, g.MaxProduceBees};
@@ -571,7 +660,7 @@ void Player::Refresh() {
 
 Outlook Player::Trial(const Offer* offer, double bees) {
     game::GameContext& c = game_.context();
-    if (offer && (offer->kind == OfferKind::Product || offer->kind == OfferKind::Prestige || offer->kind == OfferKind::Pump)) offer = nullptr;
+    if (offer && offer->kind != OfferKind::Generator && offer->kind != OfferKind::Stock) offer = nullptr;
     // Everything the calculators write, kept to be put back.
     // Trials come by the thousand a simulated hour: the buffers are kept, the stock catalogue
     // (which no calculator writes) is not copied.

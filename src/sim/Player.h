@@ -26,7 +26,10 @@ namespace sim {
 
 class ScriptWriter;
 
-enum class OfferKind { Generator, Pump, Stock, Product, Prestige };
+// Paid in money: Generator (the gold upgrades), Pump, Stock; steps: Product, Prestige; paid in
+// diamonds: a Generator with `diamonds` set, TimeWarp, Reducer.
+enum class OfferKind { Generator, Pump, Stock, Product, Prestige, TimeWarp, Reducer };
+constexpr int kOfferKinds = 7;
 
 const char* KindName(OfferKind kind);
 
@@ -35,11 +38,14 @@ struct Offer {
     std::string name;  // generator asset name, pump/stock/product/prestige name
     int id = 0;        // pump id, stock level, product id, prestige id; generator index
     int slot = 0;      // pump slot index (from 0) or stock slot (1 to 4)
-    double price = 0;
+    double price = 0;  // in diamonds when `diamonds` is set
     bool affordable = false;
+    bool diamonds = false;
     // Set on a purchase: the game's calculators gave more income, bees, room or taps with it
     // (a product or prestige step always counts).
     bool addedSomething = false;
+    // Of those, more income: money, bees, bee room or taps, or a step up the ladder.
+    bool addsIncome = false;
     // The catalogue entry the report keeps its first times under ("Generator BeeWorker 3" is
     // one entry per level bought, the rest one per item).
     std::string Key() const;
@@ -78,6 +84,9 @@ public:
     // not at their maximum, for every pump slot the next better pump, for every stock slot the
     // next bigger stock, the next honey product and the next prestige level.
     std::vector<Offer> Offers();
+    // What the diamonds buy, affordable or not: the diamond upgrades, the time warps, the price
+    // reducers not yet owned.
+    std::vector<Offer> DiamondOffers();
     // Buys through the offer's button when the screen has one, else through the operation the
     // panel's button calls, raising the panel's event. False when the game refused.
     bool Buy(const Offer& offer);
@@ -99,12 +108,17 @@ public:
     // when it is not there or out of reach.
     bool Press(const std::string& path);
     bool Click(engine::Button& button);
+    // Whether the screen whose close control this is shows now.
+    bool Showing(const std::string& closeButton);
     // Closes the rewarded video showing, watched to its end; false when none is showing.
     bool EndVideo();
 
     // What was bought since the last call, in order.
     std::vector<Offer> TakeBought();
     int taps() const { return taps_; }
+
+    // Money paid for each kind so far (the reducers' worth is judged from it).
+    double spent(OfferKind kind) const { return spent_[static_cast<int>(kind)]; }
 
     int buttonPurchases() const { return buttonPurchases_; }
     int operationPurchases() const { return operationPurchases_; }
@@ -117,8 +131,9 @@ private:
     int taps_ = 0;
     int buttonPurchases_ = 0;
     int operationPurchases_ = 0;
-    bool byButton_[5] = {};
-    bool byOperation_[5] = {};
+    bool byButton_[kOfferKinds] = {};
+    bool byOperation_[kOfferKinds] = {};
+    double spent_[kOfferKinds] = {};
 
     // Buttons by driver path, kept while they live and are shown (rows that are rebuilt are
     // looked up again).
@@ -143,9 +158,10 @@ private:
     // Press and release at `at`, as the driver's `tap`; true when the button got the click.
     bool TapAt(engine::Button& button, engine::Vec2 at);
     engine::Button* Find(const std::string& path);
-    bool Showing(const std::string& closeButton);
     // False when the menu button could not be pressed.
     bool OpenPage(const char* menuButton, const char* closeButton);
+    // The page reached through a button of another page (the price reducers from the boosters).
+    bool OpenSubPage(const char* menuButton, const char* pageClose, const char* button, const char* closeButton);
     // Keeps the screens open a little longer: they are bringing in what the player waits for.
     void HoldScreens();
     double SceneTime() const;
@@ -160,6 +176,8 @@ private:
     enum class Answer { NoQuestion, Wait, Yes };
     // Says yes to the question about `offer` once it has come in; another step's is declined.
     Answer SayYes(const Offer& offer);
+    bool BuyTimeWarp(const Offer& offer);
+    bool BuyReducer(const Offer& offer);
     void Count(OfferKind kind, bool button);
 };
 

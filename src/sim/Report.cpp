@@ -76,7 +76,9 @@ std::string ReportJson(const Report& r, bool timing) {
                                   {"level", p.level},
                                   {"slot", p.slot},
                                   {"price", Finite(p.price)},
-                                  {"moneyAfter", Finite(p.moneyAfter)}});
+                                  {"moneyAfter", Finite(p.moneyAfter)},
+                                  {"diamonds", p.diamonds},
+                                  {"addsIncome", p.addsIncome}});
     }
     j["samples"] = ordered_json::array();
     for (const Sample& s : r.samples) {
@@ -90,8 +92,12 @@ std::string ReportJson(const Report& r, bool timing) {
                                 {"product", s.product},
                                 {"prestige", s.prestige},
                                 {"online", s.online},
-                                {"diamonds", s.diamonds}});
+                                {"diamonds", s.diamonds},
+                                {"piggyBank", s.piggyBank},
+                                {"dearestDiamondOffer", s.dearestDiamondOffer}});
     }
+    j["absences"] = ordered_json::array();
+    for (const Absence& a : r.absences) j["absences"].push_back({{"start", a.start}, {"seconds", a.seconds}, {"kept", a.kept}});
     return j.dump(1) + "\n";
 }
 

@@ -19,16 +19,29 @@ struct Sample {
     int prestige = 0;
     bool online = true;
     double diamonds = 0;
+    double piggyBank = 0;  // diamonds in the piggy bank, the player's once it is opened
+    // The dearest diamond purchase the game offers now (0 when none): what unspent diamonds
+    // are measured against.
+    double dearestDiamondOffer = 0;
 };
 
 struct Purchase {
     double t = 0;
-    std::string kind;  // generator, pump, stock, product, prestige
+    std::string kind;  // generator, pump, stock, product, prestige, warp, convoy, reducer, silo
     std::string name;
     int level = 0;  // the generator level, pump id, stock level, product or prestige id reached
     int slot = 0;
     double price = 0;
     double moneyAfter = 0;
+    bool diamonds = false;    // paid in diamonds
+    bool addsIncome = false;  // more money, bees, bee room or taps, or a step up the ladder
+};
+
+// One stretch away from the game, and how much of it the silos kept.
+struct Absence {
+    double start = 0;
+    double seconds = 0;
+    double kept = 0;
 };
 
 // First moments of one catalogue entry; -1 when it never happened.
@@ -77,6 +90,7 @@ struct Report {
     std::vector<Purchase> purchases;
     std::vector<Sample> samples;
     std::vector<DeadEnd> deadEnds;
+    std::vector<Absence> absences;
     std::vector<std::pair<std::string, std::string>> howBought;  // kind, "button"/"operation"
     Totals totals;
 };

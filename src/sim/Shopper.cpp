@@ -137,4 +137,48 @@ bool SomethingUsefulAffordable(Player& player, bool tapping) {
     return false;
 }
 
+double DiamondWorth(Player& player, const Offer& offer, double horizon, double now) {
+    const double income = player.Now().moneyPerTick;
+    switch (offer.kind) {
+        case OfferKind::TimeWarp: return offer.id * 3600.0;
+        case OfferKind::Generator: {
+            if (!(income > 0)) return 0;
+            const double bees = player.game().context().gameData.producedBees;
+            const double gain = player.Trial(&offer, bees).moneyPerTick - player.Trial(nullptr, bees).moneyPerTick;
+            return gain > 0 ? gain / income * horizon : 0;
+        }
+        case OfferKind::Reducer: {
+            if (!(income > 0) || !(now > 0)) return 0;
+            // Each halves the prices of one kind; what that kind cost so far says what it saves.
+            OfferKind kind = OfferKind::Generator;
+            if (offer.id == 1) kind = OfferKind::Pump;
+            if (offer.id == 2) kind = OfferKind::Stock;
+            return 0.5 * player.spent(kind) / now * horizon / income;
+        }
+        default: return 0;
+    }
+}
+
+std::optional<Offer> ChooseDiamondOffer(Player& player, double horizon, double now, double saveDays) {
+    const std::vector<Offer> offers = player.DiamondOffers();
+    const GameData& g = player.game().context().gameData;
+    const Offer* best = nullptr;
+    const Offer* bestAffordable = nullptr;
+    double bestValue = 0, bestAffordableValue = 0;
+    for (const Offer& o : offers) {
+        if (!(o.price > 0)) continue;
+        const double value = DiamondWorth(player, o, horizon, now) / o.price;
+        if (value > bestValue) best = &o, bestValue = value;
+        if (o.affordable && value > bestAffordableValue) bestAffordable = &o, bestAffordableValue = value;
+    }
+    if (!best) return std::nullopt;
+    if (best->affordable) return *best;
+    // Diamonds come in from the videos and the piggy bank: at the rate so far, at least a day's.
+    const double days = std::max(1.0, now / 86400);
+    const double perDay = (g.ProducedDiamondsAllTime + g.DiamondPiggyBank) / days;
+    if (best->price - g.Diamonds <= saveDays * perDay) return std::nullopt;
+    if (bestAffordable) return *bestAffordable;
+    return std::nullopt;
+}
+
 }  // namespace sim

@@ -24,4 +24,14 @@ int ShopBestPayback(Player& player, int most, bool tapping);
 // Whether anything affordable would help now: a step, or an offer that pays back at all.
 bool SomethingUsefulAffordable(Player& player, bool tapping);
 
+// What a diamond offer is worth to a player who thinks `horizon` seconds ahead, in seconds of
+// the farm's income now: a time warp its hours, a diamond upgrade what it adds over the
+// horizon, a price reducer the share of the spending so far (over `now` seconds) it saves.
+double DiamondWorth(Player& player, const Offer& offer, double horizon, double now);
+
+// The diamond offer a player takes now: the one worth most for its price when affordable;
+// when it is not, nothing while the diamonds coming in reach it within `saveDays` days (the
+// player saves for it), else the best affordable one. None when nothing is worth buying.
+std::optional<Offer> ChooseDiamondOffer(Player& player, double horizon, double now, double saveDays);
+
 }  // namespace sim

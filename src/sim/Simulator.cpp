@@ -108,6 +108,7 @@ private:
         player_.GoAway(seconds);
         now_ += seconds;
         away_ += seconds;
+        report_.absences.push_back({now_ - seconds, seconds, std::min(seconds, keeps)});
         if (seconds > keeps) {
             pastSilos_ += seconds - keeps;
             report_.deadEnds.push_back({now_ - seconds + keeps, now_, 0,
@@ -132,7 +133,7 @@ private:
             if (o.addedSomething) Close(stuck_, t);
             if (o.kind == OfferKind::Product) ++productChanges_;
             if (o.kind == OfferKind::Prestige) ++prestigeUpgrades_;
-            report_.purchases.push_back({t, KindName(o.kind), o.name, level, o.slot, o.price, data().Money});
+            report_.purchases.push_back({t, KindName(o.kind), o.name, level, o.slot, o.price, data().Money, o.diamonds, o.addsIncome});
         }
     }
 
@@ -186,9 +187,11 @@ private:
     void Sample(bool online) {
         const GameData& g = data();
         const game::GameContext& c = game_.context();
+        double dearest = 0;
+        for (const Offer& o : player_.DiamondOffers()) dearest = std::max(dearest, o.price);
         report_.samples.push_back({now_, g.Money, g.producedBees, g.MaxProduceBees, g.MoneyRatePerTick, g.produceBeesPerTick,
                                    g.HoneyRatePerMinute, c.productData.ProductIdInSlott, c.prestigeData.prestigeIdInSlott, online,
-                                   g.Diamonds});
+                                   g.Diamonds, g.DiamondPiggyBank, dearest});
         while (nextSample_ <= now_) nextSample_ += options_.sampleEvery;
     }
 
@@ -215,7 +218,8 @@ private:
         t.secondsAwayPastSilos = pastSilos_;
         t.buttonPurchases = player_.buttonPurchases();
         t.operationPurchases = player_.operationPurchases();
-        for (OfferKind k : {OfferKind::Generator, OfferKind::Pump, OfferKind::Stock, OfferKind::Product, OfferKind::Prestige}) {
+        for (int i = 0; i < kOfferKinds; ++i) {
+            const auto k = static_cast<OfferKind>(i);
             const std::string way = player_.HowBought(k);
             if (!way.empty()) report_.howBought.emplace_back(KindName(k), way);
         }
@@ -232,9 +236,10 @@ private:
 }  // namespace
 
 bool RunSimulation(const SimOptions& options, Report& report, std::string& error) {
-    std::unique_ptr<Strategy> strategy = MakeStrategy(options.strategy);
+    std::unique_ptr<Strategy> strategy = MakeStrategy(options.strategy, options.visitHours);
     if (!strategy) {
-        error = "unknown strategy \"" + options.strategy + "\"";
+        error = MakeStrategy(options.strategy) ? "the visits must be hours of a day, rising, each five minutes before the next"
+                                               : "unknown strategy \"" + options.strategy + "\"";
         return false;
     }
     if (!(options.hours >= 0) || !std::isfinite(options.hours)) {

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "sim/Report.h"
 
@@ -24,6 +25,8 @@ class ScriptWriter;
 struct SimOptions {
     std::filesystem::path contentDir;
     std::string strategy = "active";
+    // The casual player's visits, hours of its day (empty: 8, 13 and 20).
+    std::vector<double> visitHours;
     double hours = 4;
     uint32_t seed = 1;
     // 2026-01-01 00:00 UTC: runs do not depend on when they are made.

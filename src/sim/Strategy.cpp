@@ -1,6 +1,7 @@
 #include "sim/Strategy.h"
 
 #include <cmath>
+#include <utility>
 
 #include "sim/Player.h"
 #include "sim/Shopper.h"
@@ -13,6 +14,8 @@ namespace {
 constexpr double kDay = 24 * 3600;
 // One look at the shop buys a handful at most, as a thumb on the buy buttons would.
 constexpr int kBuysPerLook = 5;
+// A casual visit.
+constexpr double kVisit = 5 * 60;
 
 // A look at the shop once a second, however often the player taps.
 class Looks {
@@ -55,36 +58,59 @@ private:
     Looks looks_;
 };
 
-// A few short sessions a day, offline in between; plays like the active player while in.
+// A few short visits a day, away in between: back in the game, it watches the videos a player
+// would, spends its diamonds on what it values most, then plays like the active player.
 class CasualStrategy final : public Strategy {
 public:
+    explicit CasualStrategy(std::vector<double> hours) : visits_(std::move(hours)) {
+        for (double& h : visits_) h *= 3600;
+    }
     const char* Name() const override { return "casual"; }
     double AwayFor(double now) const override {
-        const double day = std::floor(now / kDay) * kDay;
-        const double t = now - day;
-        for (double start : kStarts) {
+        // The run begins at the first visit of the player's day.
+        const double clock = now + visits_.front();
+        const double day = std::floor(clock / kDay) * kDay;
+        const double t = clock - day;
+        for (double start : visits_) {
             if (t < start) return start - t;
-            if (t < start + kSession) return 0;
+            if (t < start + kVisit) return 0;
         }
-        return day + kDay - now;  // the first session of the next day
+        return day + kDay + visits_.front() - clock;  // the first visit of the next day
     }
-    // Back in the game: the offline report closed, then a look at the free videos.
-    void Returned(Player& player, double) override {
-        player.DismissPopUps();
+    void Returned(Player&, double) override {
         videos_.Visit();
+        diamondsDue_ = true;
     }
     void Play(Player& player, double now) override {
         if (videos_.Step(player, now)) return;
+        if (diamondsDue_) {
+            diamondsDue_ = false;
+            diamondsUntil_ = now + kDiamondShopping;
+        }
         player.Tap();
-        if (looks_.Due(now)) ShopBestPayback(player, kBuysPerLook, true);
+        if (!looks_.Due(now)) return;
+        // The diamonds first, while the pages are the player's own; then the money.
+        if (now < diamondsUntil_) {
+            if (auto offer = ChooseDiamondOffer(player, kDiamondHorizon, now, kSaveDays)) {
+                player.Buy(*offer);
+                return;
+            }
+            diamondsUntil_ = 0;
+        }
+        ShopBestPayback(player, kBuysPerLook, true);
     }
 
 private:
     Looks looks_;
     VideoWatcher videos_;
-    // Minutes into the day: at breakfast, lunch, after work and before bed.
-    static constexpr double kSession = 5 * 60;
-    static constexpr double kStarts[4] = {0, 4.5 * 3600, 10 * 3600, 14 * 3600};
+    std::vector<double> visits_;  // seconds into the day
+    bool diamondsDue_ = false;  // after the videos of a visit
+    double diamondsUntil_ = 0;
+    // How long a visit's diamond shopping may take (pages coming in included).
+    static constexpr double kDiamondShopping = 30;
+    // A player in its third week thinks a week ahead, and saves for what two days bring in.
+    static constexpr double kDiamondHorizon = 7 * kDay;
+    static constexpr double kSaveDays = 2;
 };
 
 // Opens the game for a minute every eight hours, taps once and spends what came in offline.
@@ -116,10 +142,18 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Strategy> MakeStrategy(std::string_view name) {
+std::unique_ptr<Strategy> MakeStrategy(std::string_view name, const std::vector<double>& visitHours) {
     if (name == "active") return std::make_unique<ActiveStrategy>();
     if (name == "greedy") return std::make_unique<GreedyStrategy>();
-    if (name == "casual") return std::make_unique<CasualStrategy>();
+    if (name == "casual") {
+        const std::vector<double>& hours = visitHours.empty() ? kCasualVisits : visitHours;
+        // Each visit must end before the next begins, the last before the first of the next day.
+        for (size_t i = 0; i < hours.size(); ++i) {
+            const double next = i + 1 < hours.size() ? hours[i + 1] : hours.front() + 24;
+            if (!(hours[i] >= 0 && hours[i] < 24) || !(next * 3600 >= hours[i] * 3600 + kVisit)) return nullptr;
+        }
+        return std::make_unique<CasualStrategy>(hours);
+    }
     if (name == "idle") return std::make_unique<IdleStrategy>();
     return nullptr;
 }

@@ -26,8 +26,13 @@ public:
     virtual void Play(Player& player, double now) = 0;
 };
 
-// "active", "greedy", "casual" or "idle"; nullptr for any other name.
-std::unique_ptr<Strategy> MakeStrategy(std::string_view name);
+// The casual player's visits: hours of its day (0 to 24, rising), each visit five minutes. The
+// run begins at the first.
+inline const std::vector<double> kCasualVisits{8, 13, 20};
+
+// "active", "greedy", "casual" or "idle"; nullptr for any other name, or for visit hours that
+// are not rising within a day (empty: the casual player's own).
+std::unique_ptr<Strategy> MakeStrategy(std::string_view name, const std::vector<double>& visitHours = {});
 std::vector<std::string> StrategyNames();
 
 }  // namespace sim
