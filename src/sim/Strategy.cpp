@@ -108,9 +108,9 @@ private:
     double diamondsUntil_ = 0;
     // How long a visit's diamond shopping may take (pages coming in included).
     static constexpr double kDiamondShopping = 30;
-    // A player in its third week thinks a week ahead, and saves for what two days bring in.
+    // A player in its third week thinks a week ahead, and saves for what a day brings in.
     static constexpr double kDiamondHorizon = 7 * kDay;
-    static constexpr double kSaveDays = 2;
+    static constexpr double kSaveDays = 1;
 };
 
 // Opens the game for a minute every eight hours, taps once and spends what came in offline.
