@@ -238,14 +238,14 @@ std::vector<GoalResult> CheckCasual(const Report& r, const game::Content& conten
 
     // Diamonds as a choice: spent often, never hoarded.
     const auto dry = DaysWithout(r, days, [](const Purchase& p) { return p.diamonds; });
-    std::vector<int> longDry;  // the last day of each stretch without diamond spending that is too long
+    std::vector<int> longDry;  // the first day of each stretch without diamond spending that is too long
     for (size_t i = 0, run = 0; i < dry.size(); ++i) {
         run = i > 0 && dry[i] == dry[i - 1] + 1 ? run + 1 : 1;
-        if (static_cast<int>(run) == g.diamondSpendingDays) longDry.push_back(dry[i]);
+        if (static_cast<int>(run) == g.diamondSpendingDays) longDry.push_back(dry[i] - g.diamondSpendingDays + 1);
     }
     out.push_back(Result(fmt::format("casual: diamonds spent at least once in every {} days", g.diamondSpendingDays), longDry.empty(),
                          longDry.empty() ? fmt::format("no diamonds spent on {} day(s) of {}", dry.size(), days)
-                                         : fmt::format("{} days in a row without, up to day(s) {}", g.diamondSpendingDays, DayList(longDry))));
+                                         : fmt::format("{} days or more in a row without, from day(s) {}", g.diamondSpendingDays, DayList(longDry))));
 
     const Sample* worst = nullptr;
     double worstRatio = 0;

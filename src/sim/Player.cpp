@@ -9,6 +9,7 @@
 #include "engine/Pointer.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
+#include "engine/World.h"
 #include "game/Driver.h"
 #include "production/BeestockCalculator.h"
 #include "sim/ScriptWriter.h"
@@ -65,6 +66,7 @@ const char* KindName(OfferKind kind) {
         case OfferKind::Prestige: return "prestige";
         case OfferKind::TimeWarp: return "warp";
         case OfferKind::Reducer: return "reducer";
+        case OfferKind::Silo: return "silo";
     }
     return "?";
 }
@@ -395,6 +397,11 @@ std::vector<Offer> Player::DiamondOffers() {
         o.diamonds = true;
         offers.push_back(o);
     }
+    if (const std::optional<double> price = c.content.silos.NextPrice(g)) {
+        Offer o{OfferKind::Silo, fmt::format("Silo{}", g.Silos + 1), g.Silos + 1, 0, *price, c.content.silos.CanBuy(g)};
+        o.diamonds = true;
+        offers.push_back(o);
+    }
     return offers;
 }
 
@@ -418,6 +425,7 @@ bool Player::Buy(const Offer& offer) {
         case OfferKind::Prestige: done = BuyPrestige(offer); break;
         case OfferKind::TimeWarp: done = BuyTimeWarp(offer); break;
         case OfferKind::Reducer: done = BuyReducer(offer); break;
+        case OfferKind::Silo: done = BuySilo(offer); break;
     }
     if (done) {
         bought_.push_back(bought);
@@ -643,6 +651,43 @@ bool Player::BuyReducer(const Offer& offer) {
     if (g.Diamonds >= diamonds) return false;
     Count(OfferKind::Reducer, true);
     return true;
+}
+
+// The silo page opens from the farm's silo, as a finger on it does.
+bool Player::BuySilo(const Offer& offer) {
+    GameData& g = game_.context().gameData;
+    if (g.Diamonds < offer.price) return false;
+    const int silos = g.Silos;
+    constexpr const char* kPage = "SilosPage/CloseButton";
+    if (openPage_ == kPage && Showing(kPage)) {
+        if (!Press("SilosPage/BuyButton")) {
+            HoldScreens();
+            return false;
+        }
+        if (g.Silos <= silos) return false;
+        Count(OfferKind::Silo, true);
+        return true;
+    }
+    holdUntil_ = -1;
+    CloseScreens();
+    if (!openPage_.empty() || !openPopUp_.empty()) return false;
+    if (!TapThing("HoneySilo")) return false;
+    openPage_ = kPage;
+    openedAt_ = SceneTime();
+    HoldScreens();
+    return false;
+}
+
+bool Player::TapThing(const std::string& name) {
+    engine::GameObject* o = game::ResolveName(game_.scene(), name);
+    engine::Camera* camera = engine::Camera::main();
+    if (!o || !o->activeInHierarchy() || !camera) return false;
+    const engine::Vec2 at = camera->WorldToScreen(engine::WorldPosition(*o));
+    if (script_) script_->Tap(*o);
+    auto& pointer = game_.scene().System<engine::PointerInput>();
+    pointer.Cancel();
+    pointer.Press(at);
+    return pointer.Release(at) == o;
 }
 
 Outlook Player::Now() {

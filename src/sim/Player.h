@@ -27,9 +27,9 @@ namespace sim {
 class ScriptWriter;
 
 // Paid in money: Generator (the gold upgrades), Pump, Stock; steps: Product, Prestige; paid in
-// diamonds: a Generator with `diamonds` set, TimeWarp, Reducer.
-enum class OfferKind { Generator, Pump, Stock, Product, Prestige, TimeWarp, Reducer };
-constexpr int kOfferKinds = 7;
+// diamonds: a Generator with `diamonds` set, TimeWarp, Reducer, Silo.
+enum class OfferKind { Generator, Pump, Stock, Product, Prestige, TimeWarp, Reducer, Silo };
+constexpr int kOfferKinds = 8;
 
 const char* KindName(OfferKind kind);
 
@@ -85,7 +85,7 @@ public:
     // next bigger stock, the next honey product and the next prestige level.
     std::vector<Offer> Offers();
     // What the diamonds buy, affordable or not: the diamond upgrades, the time warps, the price
-    // reducers not yet owned.
+    // reducers not yet owned and the next silo.
     std::vector<Offer> DiamondOffers();
     // Buys through the offer's button when the screen has one, else through the operation the
     // panel's button calls, raising the panel's event. False when the game refused.
@@ -178,6 +178,10 @@ private:
     Answer SayYes(const Offer& offer);
     bool BuyTimeWarp(const Offer& offer);
     bool BuyReducer(const Offer& offer);
+    bool BuySilo(const Offer& offer);
+    // Taps a thing of the farm, as a finger on the screen over it; false when something else
+    // took the tap.
+    bool TapThing(const std::string& name);
     void Count(OfferKind kind, bool button);
 };
 

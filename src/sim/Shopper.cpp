@@ -137,7 +137,7 @@ bool SomethingUsefulAffordable(Player& player, bool tapping) {
     return false;
 }
 
-double DiamondWorth(Player& player, const Offer& offer, double horizon, double now) {
+double DiamondWorth(Player& player, const Offer& offer, double horizon, double now, const std::vector<double>& absences) {
     const double income = player.Now().moneyPerTick;
     switch (offer.kind) {
         case OfferKind::TimeWarp: return offer.id * 3600.0;
@@ -155,11 +155,18 @@ double DiamondWorth(Player& player, const Offer& offer, double horizon, double n
             if (offer.id == 2) kind = OfferKind::Stock;
             return 0.5 * player.spent(kind) / now * horizon / income;
         }
+        case OfferKind::Silo: {
+            const double kept = player.game().context().gameData.Silos * 7200.0;
+            double more = 0;
+            for (double away : absences) more += std::min(away, kept + 7200) - std::min(away, kept);
+            return more * horizon / 86400;
+        }
         default: return 0;
     }
 }
 
-std::optional<Offer> ChooseDiamondOffer(Player& player, double horizon, double now, double saveDays) {
+std::optional<Offer> ChooseDiamondOffer(Player& player, double horizon, double now, double saveDays,
+                                        const std::vector<double>& absences) {
     const std::vector<Offer> offers = player.DiamondOffers();
     const GameData& g = player.game().context().gameData;
     const Offer* best = nullptr;
@@ -167,7 +174,7 @@ std::optional<Offer> ChooseDiamondOffer(Player& player, double horizon, double n
     double bestValue = 0, bestAffordableValue = 0;
     for (const Offer& o : offers) {
         if (!(o.price > 0)) continue;
-        const double value = DiamondWorth(player, o, horizon, now) / o.price;
+        const double value = DiamondWorth(player, o, horizon, now, absences) / o.price;
         if (value > bestValue) best = &o, bestValue = value;
         if (o.affordable && value > bestAffordableValue) bestAffordable = &o, bestAffordableValue = value;
     }

@@ -26,12 +26,14 @@ bool SomethingUsefulAffordable(Player& player, bool tapping);
 
 // What a diamond offer is worth to a player who thinks `horizon` seconds ahead, in seconds of
 // the farm's income now: a time warp its hours, a diamond upgrade what it adds over the
-// horizon, a price reducer the share of the spending so far (over `now` seconds) it saves.
-double DiamondWorth(Player& player, const Offer& offer, double horizon, double now);
+// horizon, a price reducer the share of the spending so far (over `now` seconds) it saves, a
+// silo the time it keeps more of the player's daily `absences` (seconds each).
+double DiamondWorth(Player& player, const Offer& offer, double horizon, double now, const std::vector<double>& absences);
 
 // The diamond offer a player takes now: the one worth most for its price when affordable;
 // when it is not, nothing while the diamonds coming in reach it within `saveDays` days (the
 // player saves for it), else the best affordable one. None when nothing is worth buying.
-std::optional<Offer> ChooseDiamondOffer(Player& player, double horizon, double now, double saveDays);
+std::optional<Offer> ChooseDiamondOffer(Player& player, double horizon, double now, double saveDays,
+                                        const std::vector<double>& absences);
 
 }  // namespace sim

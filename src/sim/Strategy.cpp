@@ -64,6 +64,10 @@ class CasualStrategy final : public Strategy {
 public:
     explicit CasualStrategy(std::vector<double> hours) : visits_(std::move(hours)) {
         for (double& h : visits_) h *= 3600;
+        for (size_t i = 0; i < visits_.size(); ++i) {
+            const double next = i + 1 < visits_.size() ? visits_[i + 1] : visits_.front() + kDay;
+            absences_.push_back(next - visits_[i] - kVisit);
+        }
     }
     const char* Name() const override { return "casual"; }
     double AwayFor(double now) const override {
@@ -91,7 +95,7 @@ public:
         if (!looks_.Due(now)) return;
         // The diamonds first, while the pages are the player's own; then the money.
         if (now < diamondsUntil_) {
-            if (auto offer = ChooseDiamondOffer(player, kDiamondHorizon, now, kSaveDays)) {
+            if (auto offer = ChooseDiamondOffer(player, kDiamondHorizon, now, kSaveDays, absences_)) {
                 player.Buy(*offer);
                 return;
             }
@@ -103,7 +107,8 @@ public:
 private:
     Looks looks_;
     VideoWatcher videos_;
-    std::vector<double> visits_;  // seconds into the day
+    std::vector<double> visits_;    // seconds into the day
+    std::vector<double> absences_;  // the day's stretches away between them, in seconds
     bool diamondsDue_ = false;  // after the videos of a visit
     double diamondsUntil_ = 0;
     // How long a visit's diamond shopping may take (pages coming in included).
