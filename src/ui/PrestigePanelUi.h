@@ -33,6 +33,10 @@ public:
     // The bonus and the price again, on the cover, which hides the row's own.
     engine::Ref<engine::Text> lbl_overlayBonus;
     engine::Ref<engine::Text> lbl_overlayPreis;
+    // The titles name only the six bees of the translation table: a level beyond them keeps the
+    // row's own title and says its breed on a line of its own, on the row and on the cover.
+    engine::Ref<engine::Text> lbl_BreedName;
+    engine::Ref<engine::Text> lbl_overlayBreedName;
     engine::Ref<engine::Image> image;
     engine::Ref<engine::Button> button;
     engine::ObjectHandle BgOverlay;

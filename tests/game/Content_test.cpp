@@ -29,8 +29,8 @@ TEST(Content, ShippedFarmLoadsWithTheExpectedCatalogues) {
     std::string error;
     ASSERT_TRUE(game::LoadGameContext(c, game::DefaultContentFile(), error)) << error;
     EXPECT_EQ(c.content.honeyProducts.size(), 10u);
-    ASSERT_EQ(c.content.prestigeLevels.size(), 6u);
-    EXPECT_EQ(c.content.prestigeLevels.back().id, 5);
+    ASSERT_EQ(c.content.prestigeLevels.size(), 12u);
+    EXPECT_EQ(c.content.prestigeLevels.back().id, 11);
     EXPECT_EQ(c.content.honeyPumps.front().id, 0);
     EXPECT_EQ(c.content.beeStocks.front().anzahl, 0);
     EXPECT_EQ(c.content.honeyProducts.front().preis, 0.3);  // the new game's price is product 1's

@@ -46,7 +46,7 @@ TEST_F(State, OneLineWithEveryRecordInOrder) {
     EXPECT_EQ(s["HoneypumpData"]["HoneyPumps"].size(), c.honeypumpData.HoneyPumps.size());
     EXPECT_EQ(s["BeestockData"]["TotalMultiplier"], 1.0);
     EXPECT_EQ(s["ProductData"]["honeyProductList"].size(), 10u);
-    EXPECT_EQ(s["PrestigeData"]["prestigeLevelList"].size(), 6u);
+    EXPECT_EQ(s["PrestigeData"]["prestigeLevelList"].size(), 12u);
     EXPECT_TRUE(s["StatisticData"].is_array());
 }
 
@@ -117,7 +117,7 @@ TEST_F(State, SetFieldRefusesWhatDoesNotFit) {
         {"GameData.Silos", "-1", "does not fit the field Silos: must be a finite number >= 0"},
         {"GameData.ProduceBeesTimeFactor", "1e39", "does not fit the field ProduceBeesTimeFactor"},  // beyond float
         {"GameData.PrestigFactor", "NaN", "does not fit the field PrestigFactor: must be a finite number"},
-        {"GameData.PrestigeLevel", "6", "must be the id of a prestige level"},
+        {"GameData.PrestigeLevel", "12", "must be the id of a prestige level"},
         {"Generators.0.Owned", "-1", "does not fit the field Owned: must be from 0 to OwnedMax (50)"},
         {"Generators.BeeWorker.Owned", "51", "must be from 0 to OwnedMax (50)"},
         {"Generators.0.NextBuildCostForOne", "-0.5", "must be a finite number >= 0"},
@@ -127,7 +127,7 @@ TEST_F(State, SetFieldRefusesWhatDoesNotFit) {
         {"BeestockData.idInBeestock2", "-1", "must be a level of the bee stocks"},
         {"BeestockData.TotalMultiplier", "NaN", "must be a finite number >= 0"},
         {"ProductData.ProductIdInSlott", "0", "must be the id of a honey product"},
-        {"PrestigeData.prestigeIdInSlott", "6", "must be the id of a prestige level"},
+        {"PrestigeData.prestigeIdInSlott", "12", "must be the id of a prestige level"},
         {"StatisticData.0.productid", "11", "must be the id of a honey product"},
         {"StatisticData.0.earnedAllTimes", "-1", "must be a finite number >= 0"},
     };

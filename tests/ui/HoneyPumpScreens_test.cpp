@@ -293,17 +293,17 @@ TEST_F(PumpScreens, HoneyUpgradeComparesTheHoneyInProductionWithTheNextOne) {
     EXPECT_EQ(popUp.image1->sprite, "product_1");
     EXPECT_EQ(popUp.image2->sprite, "product_2");
     EXPECT_EQ(popUp.productText->text, "0.3");
-    EXPECT_EQ(popUp.nextProductText->text, "0.5");
+    EXPECT_EQ(popUp.nextProductText->text, "2.1");
     EXPECT_EQ(popUp.lbl_Product->text, "Blossom Honey");
     EXPECT_EQ(popUp.lbl_NextProduct->text, "Forest Honey");
-    EXPECT_EQ(popUp.lbl_Gain->text, "Sells for 67 % more");
+    EXPECT_EQ(popUp.lbl_Gain->text, "Sells for 600 % more");
     EXPECT_TRUE(popUp.nextPanel.Get()->activeSelf());
     EXPECT_FALSE(popUp.lastPanel.Get()->activeSelf());
 
     // At the top of the ladder the other side says so.
     context->productData.ProductIdInSlott = 10;
     gui->ShowHoneyUpgradePopUp();
-    EXPECT_EQ(popUp.productText->text, "23.3");
+    EXPECT_EQ(popUp.productText->text, "12000000");
     EXPECT_EQ(popUp.lbl_Product->text, "Royal Honey");
     EXPECT_FALSE(popUp.nextPanel.Get()->activeSelf());
     EXPECT_TRUE(popUp.lastPanel.Get()->activeSelf());

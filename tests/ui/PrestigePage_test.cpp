@@ -21,7 +21,7 @@ using laddertest::LadderFixture;
 
 struct PrestigePageTest : LadderFixture {
     PrestigeData& levels() { return context().prestigeData; }
-    std::string States(int last = 5) { return RowStates("Prestige", 0, last, false); }
+    std::string States(int last = 11) { return RowStates("Prestige", 0, last, false); }
 };
 
 TEST_F(PrestigePageTest, EachRowShowsWhereItsLevelStandsAndOnlyTheLastSaysNothingFollows) {
@@ -32,11 +32,11 @@ TEST_F(PrestigePageTest, EachRowShowsWhereItsLevelStandsAndOnlyTheLastSaysNothin
         const char* states;
     };
     const Case cases[] = {
-        {"a new game", 0, 0, "current covered covered covered covered covered"},
+        {"a new game", 0, 0, "current covered covered covered covered covered covered covered covered covered covered covered"},
         // A price equal to the money made is within reach; the ones above it are not.
-        {"the third price made at the first level", 1, 1e11, "done current offer offer covered covered"},
-        {"the last level", 5, 1e15, "done done done done done current"},
-        {"a level the catalogue lacks", 42, 0, "done done done done done done"},
+        {"the third price made at the first level", 1, 2.7e15, "done current offer offer covered covered covered covered covered covered covered covered"},
+        {"the last level", 11, 1e18, "done done done done done done done done done done done current"},
+        {"a level the catalogue lacks", 42, 0, "done done done done done done done done done done done done"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -46,17 +46,17 @@ TEST_F(PrestigePageTest, EachRowShowsWhereItsLevelStandsAndOnlyTheLastSaysNothin
         Open("PrestigeButton");
         engine::Log::StopCapture();
         EXPECT_EQ(States(), c.states);
-        EXPECT_EQ(Tagged("Prestige", 0, 5), std::vector<int>{5});
+        EXPECT_EQ(Tagged("Prestige", 0, 11), std::vector<int>{11});
         EXPECT_EQ(engine::Log::CapturedContains("not in the catalogue"), c.current == 42);
     }
     EXPECT_EQ(TextOf("Prestige2/lbl_Title"), Translate("prestigeBee2"));
-    EXPECT_EQ(TextOf("Prestige2/lbl_RewardPreis"), "Goldbonus: x2.5");
-    EXPECT_EQ(TextOf("Prestige2/lbl_PreisToUpgrade"), "20.000 B");
+    EXPECT_EQ(TextOf("Prestige2/lbl_RewardPreis"), "Goldbonus: x1.4");
+    EXPECT_EQ(TextOf("Prestige2/lbl_PreisToUpgrade"), "2.300 Qd");
     EXPECT_EQ(SpriteOf("Prestige2/IconPlate/image"), "prestige_bee_2");
     // The cover repeats what it hides.
     EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayBeeName"), TextOf("Prestige2/lbl_Title"));
-    EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayBonus"), "Goldbonus: x2.5");
-    EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayPreis"), "20.000 B");
+    EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayBonus"), "Goldbonus: x1.4");
+    EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayPreis"), "2.300 Qd");
 }
 
 TEST_F(PrestigePageTest, TheCoverFollowsTheMoneyOnTheNextStepAndATapUnderItOrJustPastItBuysNothing) {
@@ -65,14 +65,14 @@ TEST_F(PrestigePageTest, TheCoverFollowsTheMoneyOnTheNextStepAndATapUnderItOrJus
     Open("PrestigeButton");
     EXPECT_EQ(Tap("Prestige1/BgOverlay"), "none");
 
-    data().ProducedMoneyPerProduct = 1.5e9;
+    data().ProducedMoneyPerProduct = 2.7e14;
     EXPECT_EQ(RowState("Prestige1", false), "covered");
     Tick();
     EXPECT_EQ(RowState("Prestige1", false), "offer");
 
     // The money falls back before the next step: the button still shows, but a tap on it
     // must not restart the game, and the row covers itself at once.
-    data().ProducedMoneyPerProduct = 1.5e9 - 1;
+    data().ProducedMoneyPerProduct = 2.7e14 - 1;
     data().Money = 10;
     EXPECT_EQ(TakeStep("Prestige1/button"), "button");
     EXPECT_EQ(upgrades, 0);
@@ -88,7 +88,7 @@ TEST_F(PrestigePageTest, MovingUpRestartsTheGameAtTheNewLevelAndShowsTheNewBee) 
     // A run on the fourth honey, well under way.
     GameData& g = data();
     context().productData.UpdatSlott(*context().productData.FindProduct(4));
-    g.ProducedMoneyPerProduct = 2e11;
+    g.ProducedMoneyPerProduct = 3e15;
     g.Money = 5e8;
     g.Diamonds = 9;
     g.producedBees = 250;
@@ -106,7 +106,7 @@ TEST_F(PrestigePageTest, MovingUpRestartsTheGameAtTheNewLevelAndShowsTheNewBee) 
     EXPECT_EQ(upgrades, 1);
     EXPECT_EQ(levels().prestigeIdInSlott, 3);
     EXPECT_EQ(g.PrestigeLevel, 3);
-    EXPECT_EQ(g.PrestigFactor, 4);
+    EXPECT_EQ(g.PrestigFactor, 1.6);
     EXPECT_EQ(g.Money, 0);
     EXPECT_EQ(g.ProducedMoneyPerProduct, 0);
     EXPECT_EQ(context().productData.ProductIdInSlott, 1);
@@ -127,7 +127,7 @@ TEST_F(PrestigePageTest, MovingUpRestartsTheGameAtTheNewLevelAndShowsTheNewBee) 
     Run(0.2);
     EXPECT_EQ(SpriteOf("PrestigeUpgradeAnimation/Card/ImagePlate/beeImage"), "prestige_bee_3");
     EXPECT_EQ(TextOf("PrestigeUpgradeAnimation/Card/lbl_beeName"), Translate("prestigeBee3"));
-    EXPECT_EQ(TextOf("PrestigeUpgradeAnimation/Card/lbl_bonus"), "Goldbonus: x4");
+    EXPECT_EQ(TextOf("PrestigeUpgradeAnimation/Card/lbl_bonus"), "Goldbonus: x1.6");
     EXPECT_EQ(SpriteOf("TopPannelUi/BeeImage"), "prestige_bee_3");
     EXPECT_EQ(SpriteOf("TopPannelUi/HoneyproductImage"), "product_1");
     EXPECT_EQ(SpriteOf("ProduceButtonUi/EmployeeImage"), "prestige_bee_3");
@@ -135,26 +135,32 @@ TEST_F(PrestigePageTest, MovingUpRestartsTheGameAtTheNewLevelAndShowsTheNewBee) 
     EXPECT_EQ(Find("PrestigeUpgradeAnimation"), nullptr);
 
     Open("PrestigeButton");
-    EXPECT_EQ(States(), "done done done current covered covered");
+    EXPECT_EQ(States(), "done done done current covered covered covered covered covered covered covered covered");
 }
 
-TEST_F(PrestigePageTest, ALevelBeyondTheNamedBeesKeepsTheRowsOwnTitleOnRowCoverAndAnimation) {
-    levels().prestigeLevelList.push_back({6, "Extra", 20, 1e15, "prestige_bee_5"});
+TEST_F(PrestigePageTest, ALevelBeyondTheNamedBeesKeepsTheRowsOwnTitleAndNamesTheBreedBelow) {
+    // The sixth named level of the ladder, and one the texts do not name.
+    levels().prestigeLevelList.push_back({12, "Extra", 20, 1e18, "prestige_bee_5"});
     levels().prestigeIdInSlott = 5;
     Open("PrestigeButton");
-    EXPECT_EQ(States(6), "done done done done done current covered");
-    EXPECT_EQ(Tagged("Prestige", 0, 6), std::vector<int>{6});
     EXPECT_EQ(TextOf("Prestige6/lbl_Title"), Translate("New breed"));
     EXPECT_EQ(TextOf("Prestige6/BgOverlay/lbl_overlayBeeName"), Translate("New breed"));
+    EXPECT_EQ(TextOf("Prestige6/lbl_BreedName"), Translate("prestigeBee6"));
+    EXPECT_EQ(TextOf("Prestige6/BgOverlay/lbl_overlayBreedName"), Translate("prestigeBee6"));
+    // The named bees have their name as the title, and a level the texts do not name none.
+    EXPECT_EQ(TextOf("Prestige5/lbl_BreedName"), "");
+    EXPECT_EQ(TextOf("Prestige12/lbl_BreedName"), "");
 
-    data().ProducedMoneyPerProduct = 1e15;
+    levels().prestigeIdInSlott = 10;
+    data().ProducedMoneyPerProduct = 1e17;
+    Open("PrestigeButton");
     Tick();
-    Drag({540, 1500}, {540, 200});
-    EXPECT_EQ(TakeStep("Prestige6/button"), "button");
+    for (int i = 0; i < 3; ++i) Drag({540, 1500}, {540, 200});
+    EXPECT_EQ(TakeStep("Prestige11/button"), "button");
     Run(0.2);
-    EXPECT_EQ(SpriteOf("PrestigeUpgradeAnimation/Card/ImagePlate/beeImage"), "prestige_bee_5");
+    EXPECT_EQ(SpriteOf("PrestigeUpgradeAnimation/Card/ImagePlate/beeImage"), "prestige_bee_11");
     EXPECT_EQ(TextOf("PrestigeUpgradeAnimation/Card/lbl_beeName"), Translate("New breed"));
-    EXPECT_EQ(TextOf("PrestigeUpgradeAnimation/Card/lbl_bonus"), "Goldbonus: x20");
+    EXPECT_EQ(TextOf("PrestigeUpgradeAnimation/Card/lbl_bonus"), "Goldbonus: x3.2");
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ TEST_F(PopUpTest, ComparesTheCurrentBeeWithTheNextOrSaysNoneFollows) {
         const char* bonus2;
     };
     const Case cases[] = {
-        {0, "prestige_bee_0", "Bonus:  x1", "prestige_bee_1", "Bonus:  x1.5"},
-        {4, "prestige_bee_4", "Bonus:  x6.5", "prestige_bee_5", "Bonus:  x10"},
-        {5, "prestige_bee_5", "Bonus:  x10", "", ""},
+        {0, "prestige_bee_0", "Bonus:  x1", "prestige_bee_1", "Bonus:  x1.2"},
+        {4, "prestige_bee_4", "Bonus:  x1.8", "prestige_bee_5", "Bonus:  x2"},
+        {11, "prestige_bee_11", "Bonus:  x3.2", "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.current);
@@ -41,7 +41,8 @@ TEST_F(PopUpTest, ComparesTheCurrentBeeWithTheNextOrSaysNoneFollows) {
         Show();
         EXPECT_EQ(SpriteOf("PrestigeUpgradePopUp/Panel/Current/image1"), c.image1);
         EXPECT_EQ(TextOf("PrestigeUpgradePopUp/Panel/Current/productText"), c.bonus1);
-        EXPECT_EQ(TextOf("PrestigeUpgradePopUp/Panel/Current/lbl_Name1"), Translate("prestigeBee" + std::to_string(c.current)));
+        // Past the six named bees the card's name is left as it was (the prestige page names them).
+        if (c.current <= 5) { EXPECT_EQ(TextOf("PrestigeUpgradePopUp/Panel/Current/lbl_Name1"), Translate("prestigeBee" + std::to_string(c.current))); }
         const bool hasNext = *c.image2 != 0;
         EXPECT_EQ(Active("PrestigeUpgradePopUp/Panel/nextGO"), hasNext);
         EXPECT_EQ(Active("PrestigeUpgradePopUp/Panel/lastGO"), !hasNext);

@@ -33,8 +33,8 @@ TEST_F(ProductPageTest, EachRowShowsWhereItsProductStandsAndOnlyTheLastSaysNothi
     const Case cases[] = {
         {"a new game", 1, 0, "current covered covered covered covered covered covered covered covered covered"},
         // A price equal to the money made is within reach; the ones above it are not.
-        {"the fifth price made on the third product", 3, 1.6e6, "done done current offer offer covered covered covered covered covered"},
-        {"the last product", 10, 1e12, "done done done done done done done done done current"},
+        {"the fifth price made on the third product", 3, 1.7e8, "done done current offer offer covered covered covered covered covered"},
+        {"the last product", 10, 1e17, "done done done done done done done done done current"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -46,10 +46,10 @@ TEST_F(ProductPageTest, EachRowShowsWhereItsProductStandsAndOnlyTheLastSaysNothi
     }
     EXPECT_EQ(TextOf("Product3/lbl_Title"), Translate("Products/productCloverHoney"));
     EXPECT_NE(TextOf("Product3/lbl_Title"), "Products/productCloverHoney");
-    EXPECT_EQ(TextOf("Product3/lbl_RewardPreis"), "0.8");
-    EXPECT_EQ(TextOf("Product3/lbl_PreisToUpgrade"), "25.000 K");
+    EXPECT_EQ(TextOf("Product3/lbl_RewardPreis"), "14.7");
+    EXPECT_EQ(TextOf("Product3/lbl_PreisToUpgrade"), "140.000 K");
     EXPECT_EQ(SpriteOf("Product3/IconPlate/image"), "product_3");
-    EXPECT_EQ(TextOf("ProductPage/EarnedStrip/lbl_Earned"), "1.000 T");
+    EXPECT_EQ(TextOf("ProductPage/EarnedStrip/lbl_Earned"), "100.000 Qd");
 }
 
 TEST_F(ProductPageTest, AProductTheCatalogueLacksLeavesNoRowCurrentAndSaysSo) {
@@ -102,7 +102,7 @@ TEST_F(ProductPageTest, TheCoverFollowsTheMoneyOnTheNextStepAndATapUnderItOrJust
 TEST_F(ProductPageTest, TakingALaterProductResetsTheRunAndShowsTheNewHoney) {
     // A run well under way.
     GameData& g = data();
-    g.ProducedMoneyPerProduct = 1e6;
+    g.ProducedMoneyPerProduct = 5e6;
     g.Money = 50;
     g.Diamonds = 7;
     g.producedBees = 120;
@@ -120,8 +120,8 @@ TEST_F(ProductPageTest, TakingALaterProductResetsTheRunAndShowsTheNewHoney) {
 
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(products().ProductIdInSlott, 4);
-    EXPECT_EQ(g.PreisProHoney, 1.3);
-    EXPECT_EQ(g.Money, 30000);  // 3 % of the money made with the product, in place of the balance
+    EXPECT_EQ(g.PreisProHoney, 100);
+    EXPECT_EQ(g.Money, 150000);  // 3 % of the money made with the product, in place of the balance
     EXPECT_EQ(g.ProducedMoneyPerProduct, 0);
     EXPECT_EQ(g.producedBees, 0);
     EXPECT_EQ(g.Diamonds, 7);
