@@ -238,7 +238,7 @@ private:
 bool RunSimulation(const SimOptions& options, Report& report, std::string& error) {
     std::unique_ptr<Strategy> strategy = MakeStrategy(options.strategy, options.visitHours);
     if (!strategy) {
-        error = MakeStrategy(options.strategy) ? "the visits must be hours of a day, rising, each five minutes before the next"
+        error = MakeStrategy(options.strategy) ? "the visits must be hours of a day, rising, each five minutes before the next and the last before midnight"
                                                : "unknown strategy \"" + options.strategy + "\"";
         return false;
     }

@@ -152,10 +152,10 @@ std::unique_ptr<Strategy> MakeStrategy(std::string_view name, const std::vector<
     if (name == "greedy") return std::make_unique<GreedyStrategy>();
     if (name == "casual") {
         const std::vector<double>& hours = visitHours.empty() ? kCasualVisits : visitHours;
-        // Each visit must end before the next begins, the last before the first of the next day.
+        // Each visit must end before the next begins, and within its day.
         for (size_t i = 0; i < hours.size(); ++i) {
-            const double next = i + 1 < hours.size() ? hours[i + 1] : hours.front() + 24;
-            if (!(hours[i] >= 0 && hours[i] < 24) || !(next * 3600 >= hours[i] * 3600 + kVisit)) return nullptr;
+            const double next = i + 1 < hours.size() ? hours[i + 1] * 3600 : kDay;
+            if (!(hours[i] >= 0) || !(hours[i] * 3600 + kVisit <= next)) return nullptr;
         }
         return std::make_unique<CasualStrategy>(hours);
     }
