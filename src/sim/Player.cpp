@@ -623,34 +623,32 @@ bool Player::TakeStep(const Offer& offer, const char* menuButton, const char* cl
     return true;
 }
 
-// The time warps are cards of the boosters page; the hours come at once, with the offline
-// report over the farm (the strategy closes it).
-bool Player::BuyTimeWarp(const Offer& offer) {
+// A card of a diamond page, its buy button named after the offer, on the page `open` brings up.
+template <typename Open>
+bool Player::BuyCard(const Offer& offer, Open open) {
     GameData& g = game_.context().gameData;
     if (g.Diamonds < offer.price) return false;
     const double diamonds = g.Diamonds;
-    if (!OpenPage("BoosterButton", "BoosterPanel/CloseButton")) return false;
+    if (!open()) return false;
     if (!Press(offer.name + "/BuyButton")) {
         HoldScreens();
         return false;
     }
     if (g.Diamonds >= diamonds) return false;
-    Count(OfferKind::TimeWarp, true);
+    Count(offer.kind, true);
     return true;
 }
 
+// The time warps are cards of the boosters page; the hours come at once, with the offline
+// report over the farm (the strategy closes it).
+bool Player::BuyTimeWarp(const Offer& offer) {
+    return BuyCard(offer, [this] { return OpenPage("BoosterButton", "BoosterPanel/CloseButton"); });
+}
+
 bool Player::BuyReducer(const Offer& offer) {
-    GameData& g = game_.context().gameData;
-    if (g.Diamonds < offer.price) return false;
-    const double diamonds = g.Diamonds;
-    if (!OpenSubPage("BoosterButton", "BoosterPanel/CloseButton", "ReducerShopButton", "ReducerShopPage/CloseButton")) return false;
-    if (!Press(offer.name + "/BuyButton")) {
-        HoldScreens();
-        return false;
-    }
-    if (g.Diamonds >= diamonds) return false;
-    Count(OfferKind::Reducer, true);
-    return true;
+    return BuyCard(offer, [this] {
+        return OpenSubPage("BoosterButton", "BoosterPanel/CloseButton", "ReducerShopButton", "ReducerShopPage/CloseButton");
+    });
 }
 
 // The silo page opens from the farm's silo, as a finger on it does.

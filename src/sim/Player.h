@@ -176,6 +176,8 @@ private:
     enum class Answer { NoQuestion, Wait, Yes };
     // Says yes to the question about `offer` once it has come in; another step's is declined.
     Answer SayYes(const Offer& offer);
+    template <typename Open>
+    bool BuyCard(const Offer& offer, Open open);
     bool BuyTimeWarp(const Offer& offer);
     bool BuyReducer(const Offer& offer);
     bool BuySilo(const Offer& offer);
