@@ -58,8 +58,8 @@ TEST_F(MenuBadgesTest, EachBadgeIsLitWhileItsPageHasSomethingWithinReach) {
          },
          "Pumps Stocks"},
         {"the next honey's price made", 0, 0, 4000, none, "Products"},
-        {"a breed's price made", 0, 0, 1.5e9, none, "Products Prestige"},
-        {"a breed's price made on the last honey", 0, 0, 1.5e9,
+        {"a breed's price made", 0, 0, 2.7e14, none, "Products Prestige"},
+        {"a breed's price made on the last honey", 0, 0, 2.7e14,
          [](game::GameContext& c) { c.productData.UpdatSlott(*c.productData.FindProduct(10)); }, "Prestige"},
     };
     for (const Case& c : cases) {

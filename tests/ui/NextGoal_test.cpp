@@ -40,10 +40,10 @@ TEST_F(NextGoal, ShowsTheNextHoneyThenTheNextBreedAgainstTheMoneyMadeWithThisHon
     const Case cases[] = {
         {"a new game on its way", 1, 0, 1500, "Next Honey", "Products/productForestHoney", "1.500 K", "4.000 K", 0.375f, false},
         {"the price made exactly", 1, 0, 4000, "Next Honey", "Products/productForestHoney", "4.000 K", "4.000 K", 1, true},
-        {"more made than the price", 3, 0, 5e5, "Next Honey", "Products/productAcaciaHoney", "500.000 K", "200.000 K", 1, true},
+        {"more made than the price", 3, 0, 5e6, "Next Honey", "Products/productAcaciaHoney", "5.000 M", "4.900 M", 1, true},
         // The honeys climbed: the next bee, whose price is made within the same run.
-        {"the last honey", 10, 0, 7.5e8, "Next Prestige", "prestigeBee1", "750.000 M", "1.500 B", 0.5f, false},
-        {"the last honey at a later breed", 10, 2, 1e11, "Next Prestige", "prestigeBee3", "100.000 B", "100.000 B", 1, true},
+        {"the last honey", 10, 0, 1.35e14, "Next Prestige", "prestigeBee1", "135.000 T", "270.000 T", 0.5f, false},
+        {"the last honey at a later breed", 10, 2, 2.7e15, "Next Prestige", "prestigeBee3", "2.700 Qd", "2.700 Qd", 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -61,9 +61,9 @@ TEST_F(NextGoal, ShowsTheNextHoneyThenTheNextBreedAgainstTheMoneyMadeWithThisHon
     }
 
     // At the top of both ladders there is nothing to show.
-    Place(10, 5, 1e15);
+    Place(10, 11, 1e18);
     EXPECT_FALSE(Active(kCard));
-    Place(1, 5, 0);
+    Place(1, 11, 0);
     EXPECT_TRUE(Active(kCard));
 }
 
@@ -76,12 +76,12 @@ TEST_F(NextGoal, ATapOpensTheLadderOfTheGoalAndAStepMovesTheCardOnAtOnce) {
     Run(0.2);  // less than a simulation step
     EXPECT_EQ(Shown("lbl_Title"), Translate("Products/productCloverHoney"));
     EXPECT_EQ(Shown("lbl_Made"), "0.00");
-    EXPECT_EQ(Shown("lbl_Price"), "25.000 K");
+    EXPECT_EQ(Shown("lbl_Price"), "140.000 K");
     EXPECT_FLOAT_EQ(Filled(), 0);
     EXPECT_TRUE(Active(std::string(kCard) + "/lbl_Caption"));
 
     Run(4);  // the new honey's animation, which a tap would end
-    Place(10, 0, 2e9);
+    Place(10, 0, 3e14);
     EXPECT_EQ(Tap(kCard), "NextGoalButton");
     Run(0.6);
     EXPECT_TRUE(Active("Prestige_Page"));

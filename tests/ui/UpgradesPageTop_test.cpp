@@ -34,7 +34,7 @@ TEST_F(UpgradesPageTop, AfterAHoneyChangeOrABreedThePageOpensAtItsTop) {
         Close("EntwicklungsPanel");
 
         const bool product = std::string(step).starts_with("Product");
-        data().ProducedMoneyPerProduct = product ? 4000 : 1.5e9;
+        data().ProducedMoneyPerProduct = product ? 4000 : 2.7e14;
         Open(product ? "ProductButton" : "PrestigeButton");
         TakeStep(step);
         Run(4);  // the step's animation
