@@ -43,7 +43,7 @@ TEST_F(NextGoal, ShowsTheNextHoneyThenTheNextBreedAgainstTheMoneyMadeWithThisHon
         {"more made than the price", 3, 0, 5e6, "Next Honey", "Products/productAcaciaHoney", "5.000 M", "4.900 M", 1, true},
         // The honeys climbed: the next bee, whose price is made within the same run.
         {"the last honey", 10, 0, 1.35e14, "Next Prestige", "prestigeBee1", "135.000 T", "270.000 T", 0.5f, false},
-        {"the last honey at a later breed", 10, 2, 2.7e15, "Next Prestige", "prestigeBee3", "2.700 Qd", "2.700 Qd", 1, true},
+        {"the last honey at a later breed", 10, 2, 3.8e15, "Next Prestige", "prestigeBee3", "3.800 Qd", "3.800 Qd", 1, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

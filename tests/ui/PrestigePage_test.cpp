@@ -34,7 +34,7 @@ TEST_F(PrestigePageTest, EachRowShowsWhereItsLevelStandsAndOnlyTheLastSaysNothin
     const Case cases[] = {
         {"a new game", 0, 0, "current covered covered covered covered covered covered covered covered covered covered covered"},
         // A price equal to the money made is within reach; the ones above it are not.
-        {"the third price made at the first level", 1, 2.7e15, "done current offer offer covered covered covered covered covered covered covered covered"},
+        {"the third price made at the first level", 1, 3.8e15, "done current offer offer covered covered covered covered covered covered covered covered"},
         {"the last level", 11, 1e18, "done done done done done done done done done done done current"},
         {"a level the catalogue lacks", 42, 0, "done done done done done done done done done done done done"},
     };
@@ -51,12 +51,12 @@ TEST_F(PrestigePageTest, EachRowShowsWhereItsLevelStandsAndOnlyTheLastSaysNothin
     }
     EXPECT_EQ(TextOf("Prestige2/lbl_Title"), Translate("prestigeBee2"));
     EXPECT_EQ(TextOf("Prestige2/lbl_RewardPreis"), "Goldbonus: x1.4");
-    EXPECT_EQ(TextOf("Prestige2/lbl_PreisToUpgrade"), "2.300 Qd");
+    EXPECT_EQ(TextOf("Prestige2/lbl_PreisToUpgrade"), "3.200 Qd");
     EXPECT_EQ(SpriteOf("Prestige2/IconPlate/image"), "prestige_bee_2");
     // The cover repeats what it hides.
     EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayBeeName"), TextOf("Prestige2/lbl_Title"));
     EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayBonus"), "Goldbonus: x1.4");
-    EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayPreis"), "2.300 Qd");
+    EXPECT_EQ(TextOf("Prestige2/BgOverlay/lbl_overlayPreis"), "3.200 Qd");
 }
 
 TEST_F(PrestigePageTest, TheCoverFollowsTheMoneyOnTheNextStepAndATapUnderItOrJustPastItBuysNothing) {
@@ -88,7 +88,7 @@ TEST_F(PrestigePageTest, MovingUpRestartsTheGameAtTheNewLevelAndShowsTheNewBee) 
     // A run on the fourth honey, well under way.
     GameData& g = data();
     context().productData.UpdatSlott(*context().productData.FindProduct(4));
-    g.ProducedMoneyPerProduct = 3e15;
+    g.ProducedMoneyPerProduct = 4e15;
     g.Money = 5e8;
     g.Diamonds = 9;
     g.producedBees = 250;

@@ -55,7 +55,7 @@ TEST_F(StepConfirm, NothingChangesUntilYesAndTheQuestionSaysWhatTheResetDoes) {
     };
     const Case cases[] = {
         {"a honey change", "ProductButton", "Product2/button", 5000, "Switch to {0}?", "Products/productForestHoney", "Switch", 2, 1.4, 0.03, nullptr},
-        {"a new breed", "PrestigeButton", "Prestige3/button", 2.7e15, "Breed the {0}?", "prestigeBee3", "Breed", 1, 1.6, 0, "x1.6"},
+        {"a new breed", "PrestigeButton", "Prestige3/button", 3.8e15, "Breed the {0}?", "prestigeBee3", "Breed", 1, 1.6, 0, "x1.6"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
