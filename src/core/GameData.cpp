@@ -16,7 +16,7 @@ void GameData::AddBees(double addBees) {
 GameData::RuntimeData GameData::GetRestorableData() const {
     RuntimeData d;
     d.Id = name;
-#define BEEFARM_FIELD(type, member, saved, init, range, fallback, domain) d.saved = member;
+#define BEEFARM_FIELD(type, member, saved, init, range, domain) d.saved = member;
 #define BEEFARM_UNSAVED(type, member, init, domain)
     BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)
 #undef BEEFARM_FIELD
@@ -25,7 +25,7 @@ GameData::RuntimeData GameData::GetRestorableData() const {
 }
 
 void GameData::SetRestorableData(const RuntimeData& d) {
-#define BEEFARM_FIELD(type, member, saved, init, range, fallback, domain) member = d.saved;
+#define BEEFARM_FIELD(type, member, saved, init, range, domain) member = d.saved;
 #define BEEFARM_UNSAVED(type, member, init, domain)
     BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)
 #undef BEEFARM_FIELD

@@ -11,7 +11,7 @@ public:
     // The asset name, written as the snapshot's Id.
     std::string name = "GameData";
 
-#define BEEFARM_FIELD(type, member, saved, init, range, fallback, domain) type member = init;
+#define BEEFARM_FIELD(type, member, saved, init, range, domain) type member = init;
 #define BEEFARM_UNSAVED(type, member, init, domain) type member = init;
     BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)
 #undef BEEFARM_FIELD
@@ -20,7 +20,7 @@ public:
     // Snapshot for the save file: every saved field, in declaration order, lower-case names.
     struct RuntimeData {
         std::string Id;
-#define BEEFARM_FIELD(type, member, saved, init, range, fallback, domain) type saved{};
+#define BEEFARM_FIELD(type, member, saved, init, range, domain) type saved{};
 #define BEEFARM_UNSAVED(type, member, init, domain)
         BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)
 #undef BEEFARM_FIELD

@@ -13,6 +13,7 @@
 
 #include "production/CalculatorManager.h"
 #include "game/StateAccess.h"
+#include "persistence/SaveFormat.h"
 
 namespace game {
 
@@ -113,6 +114,79 @@ bool ReadGameData(const json& j, GameData& g, std::string& error) {
         if (!SetGameDataField(g, it.key(), text, why)) {
             error = "GameData: " + why;
             return false;
+        }
+    }
+    return true;
+}
+
+// What a value of the field's kind must be for a game to start from it: amounts, counts and
+// rates not negative, factors above zero (the capacities are divided by), silos what the farm
+// can hold. Empty when it fits.
+std::string StartingValueProblem(double v, persistence::Range range) {
+    using persistence::Range;
+    if (range == Range::Any) return {};
+    if (!std::isfinite(v)) return "must be a finite number";
+    if (range == Range::Factor) return v > 0 ? "" : "must be above zero";
+    if (range == Range::Silos) {
+        const int most = persistence::SaveLimits{}.maxSilos;
+        return v >= 0 && v <= most ? "" : fmt::format("must lie between 0 and {}", most);
+    }
+    return v >= 0 ? "" : "must not be negative";
+}
+
+std::string StartingValueProblem(const GameData& g, std::string_view field) {
+#define BEEFARM_FIELD(type, member, saved, init, range, domain) \
+    if (field == #member) return StartingValueProblem(static_cast<double>(g.member), persistence::Range::range);
+#define BEEFARM_UNSAVED(type, member, init, domain) \
+    if (field == #member) return StartingValueProblem(static_cast<double>(g.member), persistence::Range::Rate);
+    BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)
+#undef BEEFARM_FIELD
+#undef BEEFARM_UNSAVED
+    return {};
+}
+
+// The values a new game sets over the authored record, and the product it starts with; read
+// after the authored record and the product ladder, which they are checked against.
+bool ReadNewGame(const json& j, Content& c, std::string& error) {
+    if (!j.is_object()) {
+        error = "newGame: must be an object";
+        return false;
+    }
+    for (auto it = j.begin(); it != j.end(); ++it) {
+        if (it.key() != "GameData" && it.key() != "ProductData") {
+            error = fmt::format("newGame: unknown record {}", it.key());
+            return false;
+        }
+    }
+    NewGame& n = c.newGame;
+    n.record = c.gameData;
+    if (j.contains("GameData")) {
+        const json& values = j["GameData"];
+        if (!values.is_object()) {
+            error = "newGame.GameData: must be an object";
+            return false;
+        }
+        for (auto it = values.begin(); it != values.end(); ++it) {
+            const std::string text = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
+            std::string why;
+            if (!SetGameDataField(n.record, it.key(), text, why)) {
+                error = "newGame.GameData: " + why;
+                return false;
+            }
+            if (const std::string problem = StartingValueProblem(n.record, it.key()); !problem.empty()) {
+                error = fmt::format("newGame.GameData: {} {}", it.key(), problem);
+                return false;
+            }
+            n.Set(it.key());
+        }
+    }
+    if (j.contains("ProductData")) {
+        EntryReader r(j["ProductData"], "newGame.ProductData", error);
+        n.ProductIdInSlott = r.Int("ProductIdInSlott");
+        if (!r.ok()) return false;
+        const auto& ladder = c.honeyProducts;
+        if (std::none_of(ladder.begin(), ladder.end(), [&](const HoneyProduct& p) { return p.id == n.ProductIdInSlott; })) {
+            return r.Fail(fmt::format("ProductIdInSlott {} is no honey product", n.ProductIdInSlott));
         }
     }
     return true;
@@ -611,7 +685,7 @@ bool ParseContent(std::string_view text, Content& out, std::string& error) {
         return false;
     }
     Content c;
-    for (const char* section : {"GameData", "generators", "honeyPumps", "beeStocks", "honeyProducts", "prestigeLevels", "scene"}) {
+    for (const char* section : {"GameData", "newGame", "generators", "honeyPumps", "beeStocks", "honeyProducts", "prestigeLevels", "scene"}) {
         if (!j.contains(section)) {
             error = fmt::format("the section \"{}\" is missing", section);
             return false;
@@ -621,7 +695,8 @@ bool ParseContent(std::string_view text, Content& out, std::string& error) {
         if (!ReadGameData(j["GameData"], c.gameData, error) || !ReadGenerators(j["generators"], c, error) ||
             !ReadPumps(j["honeyPumps"], c, error) || !ReadStocks(j["beeStocks"], c, error) ||
             !ReadProducts(j["honeyProducts"], c, error) || !ReadPrestige(j["prestigeLevels"], c, error) ||
-            !ReadLayout(j["scene"], c, error) || !ReadTiers(j.contains("tiers") ? &j["tiers"] : nullptr, c, error)) {
+            !ReadNewGame(j["newGame"], c, error) || !ReadLayout(j["scene"], c, error) ||
+            !ReadTiers(j.contains("tiers") ? &j["tiers"] : nullptr, c, error)) {
             return false;
         }
         if (!ReadAdsSettings(j, c.ads, error)) return false;

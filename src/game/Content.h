@@ -10,6 +10,7 @@
 
 #include "core/GameData.h"
 #include "core/Generator.h"
+#include "core/NewGame.h"
 #include "engine/Math.h"
 #include "game/AdsSettings.h"
 #include "game/BoosterSettings.h"
@@ -74,6 +75,7 @@ struct FarmLayout {
 
 struct Content {
     GameData gameData;  // authored values; a new game overrides some of them
+    NewGame newGame;    // what a new game sets over them, and its first product
     std::vector<GeneratorEntry> generators;
     // Every generator stands in exactly one tier. Content without a "tiers" section gets one
     // tier holding all generators in authored order.

@@ -49,7 +49,7 @@ struct FieldDef {
 #define F(T, name, domain) FieldDef<T> { #name, &T::name, Domain::domain }
 
 // From the one table of GameData's fields, in the record's order.
-#define BEEFARM_FIELD(type, member, saved, init, range, fallback, domain) F(GameData, member, domain),
+#define BEEFARM_FIELD(type, member, saved, init, range, domain) F(GameData, member, domain),
 #define BEEFARM_UNSAVED(type, member, init, domain) F(GameData, member, domain),
 const FieldDef<GameData> kGameDataFields[] = {BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)};
 #undef BEEFARM_FIELD

@@ -23,7 +23,7 @@ struct Field {
     const char* name;
     V T::*member;
     Range range = Range::Any;
-    double fallback = 0;  // what an out-of-range Factor becomes
+    double fallback = 0;  // what an out-of-range Factor becomes (GameData's: the new game's value)
 };
 template <class T, class V>
 constexpr Field<T, V> F(const char* name, V T::*member, Range range = Range::Any, double fallback = 0) {
@@ -39,7 +39,7 @@ template <>
 struct Schema<GameData::RuntimeData> {
     using R = GameData::RuntimeData;
     // The member list, with each field's range on load, comes from the one table of GameData.
-#define BEEFARM_FIELD(type, member, saved, init, range, fallback, domain) , F(#saved, &R::saved, Range::range, fallback)
+#define BEEFARM_FIELD(type, member, saved, init, range, domain) , F(#saved, &R::saved, Range::range)
 #define BEEFARM_UNSAVED(type, member, init, domain)
     static constexpr auto fields = std::make_tuple(F("Id", &R::Id) BEEFARM_GAMEDATA_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED));
 #undef BEEFARM_FIELD
@@ -346,6 +346,16 @@ bool Correct(V&, Range, double, const Corrections&) {
 template <class T>
 void CheckRecord(T& record, const std::string& path, Corrections& c);
 
+// A broken factor of the game state becomes what a new game starts with.
+template <class T, class V>
+double FallbackOf(const Field<T, V>& f, const Corrections& c) {
+    if constexpr (std::is_same_v<T, GameData::RuntimeData> && std::is_arithmetic_v<V>) {
+        return static_cast<double>(c.limits.newGame.*(f.member));
+    } else {
+        return f.fallback;
+    }
+}
+
 template <class V>
 void CheckMember(V& v, const std::string& path, Range range, double fallback, Corrections& c) {
     if constexpr (kIsScalar<V>) {
@@ -369,7 +379,7 @@ void CheckRecord(T& record, const std::string& path, Corrections& c) {
         std::apply(
             [&](const auto&... f) {
                 (CheckMember(record.*(f.member), path.empty() ? std::string(f.name) : path + "." + f.name, f.range,
-                             f.fallback, c),
+                             FallbackOf(f, c), c),
                  ...);
             },
             Schema<T>::fields);

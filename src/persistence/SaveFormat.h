@@ -35,12 +35,13 @@ struct SaveLimits {
     std::vector<int> prestigeIds;  // likewise
     std::map<std::string, int> ownedMax;    // by generator asset name
     std::map<std::string, double> baseCost;  // the price an unusable stored price falls back to
+    GameData::RuntimeData newGame = GameData{}.GetRestorableData();  // what a broken factor falls back to
 };
 
 // How each saved field may be checked once read (the save's member lists carry it). Amount:
 // finite and not negative (NaN and below zero become 0, infinity the largest double). Rate: left
 // alone, the rate calculation works it out again. Factor: finite and above zero, else its
-// new-game value. Price: finite and not negative, else the base cost. Count: not negative.
+// new-game value (SaveLimits::newGame). Price: finite and not negative, else the base cost. Count: not negative.
 enum class Range { Any, Amount, Rate, Factor, Price, Count, Silos, PumpId, StockLevel, ProductId, PrestigeId, Owned };
 
 // Brings every value into what the game allows (amounts finite and not negative, counts within

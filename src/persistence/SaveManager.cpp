@@ -83,19 +83,17 @@ bool SaveManager::Save() {
 }
 
 void SaveManager::SetNewGameValues() {
-    GameData& g = *_gameData;
-    g.ProduceBeesTimeFactor = 3;
-    g.MaxProduceBees = 300;
-    g.MaxProduceHoneyPerMinute = 5000;
-    g.MoneyMultiplier = 1;
-    g.HoneyMultiplier = 1;
-    g.globalPriceReducer = 1;
-    g.PrestigFactor = 1;
-    g.Silos = 1;
-    g.PreisProHoney = 0.3;
-    g.Money = 0;
-    g.ProducedHoney = 0;
-    _productData->ProductIdInSlott = 1;
+    if (!_newGame) {
+        engine::Log::Warn("SaveManager: no new-game values were given; the records keep what they hold");
+        return;
+    }
+    _newGame->ApplyTo(*_gameData);
+    _productData->ProductIdInSlott = _newGame->ProductIdInSlott;
+}
+
+const GameData& SaveManager::NewGameRecord() const {
+    static const GameData plain;
+    return _newGame ? _newGame->record : plain;
 }
 
 void SaveManager::Apply(const SavingData& d, const persistence::ParseResult* read) {
@@ -149,6 +147,7 @@ persistence::SaveLimits SaveManager::Limits() const {
     l.stockLevels = static_cast<int>(_beestockData->beeStocks.size());
     for (const auto& p : _productData->honeyProductList) l.productIds.push_back(p.id);
     for (const auto& p : _prestigeData->prestigeLevelList) l.prestigeIds.push_back(p.id);
+    l.newGame = NewGameRecord().GetRestorableData();
     for (const Generator* g : _generatorListe) {
         l.ownedMax[g->name] = g->OwnedMax;
         l.baseCost[g->name] = g->BaseCost;
@@ -255,7 +254,7 @@ void SaveManager::ResetGeneratorsAfterProductChange() {
     g.ProduceBeesTimeFactor = 3;
     g.HoneyMultiplier = 1;
     g.Money = earned * 0.03;
-    g.MaxProduceBees = 300;
+    g.MaxProduceBees = NewGameRecord().MaxProduceBees;
     g.MaxProduceBeesMultiplier = 1;
 
     _beestockData->idInBeestock1 = 1;
@@ -268,7 +267,7 @@ void SaveManager::ResetGeneratorsAfterProductChange() {
     slots.push_back({0, 1});
     for (int id = 1; id <= 3; ++id) slots.push_back({id, 0});
 
-    g.MaxProduceHoneyPerMinute = 5000;
+    g.MaxProduceHoneyPerMinute = NewGameRecord().MaxProduceHoneyPerMinute;
     g.PumpenMultiplier = 1;
     for (Generator* gen : _generatorListe) {
         // What diamonds bought is kept, as the diamonds themselves are.

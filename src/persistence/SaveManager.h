@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/Generator.h"
+#include "core/NewGame.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "persistence/SaveFormat.h"
@@ -29,6 +30,8 @@ public:
     PrestigeData* _prestigeData = nullptr;
     StatisticData* _statisticData = nullptr;
     std::vector<IdleEngine::Generators::Generator*> _generatorListe;
+    // What a new game sets, from the content; the run resets start the capacities from it too.
+    const NewGame* _newGame = nullptr;
 
     void OnEnable() override;
     void Update(float dt) override;
@@ -46,6 +49,8 @@ public:
     // `read` tells which records the file lacked (those keep the new-game values).
     void Apply(const SavingData& data, const persistence::ParseResult* read = nullptr);
     void SetNewGameValues();
+    // The record a new game starts from (a plain record when no content was given).
+    const GameData& NewGameRecord() const;
     // What the content allows, for the range checks of a loaded save.
     persistence::SaveLimits Limits() const;
     bool savingBlocked() const { return savingBlocked_; }

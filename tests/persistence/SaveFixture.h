@@ -57,6 +57,7 @@ struct SaveFixture : ::testing::Test {
         manager->_prestigeData = &ctx->prestigeData;
         manager->_statisticData = &ctx->statisticData;
         for (auto& g : ctx->generators) manager->_generatorListe.push_back(g.get());
+        manager->_newGame = &ctx->content.newGame;
     }
     // The game closes; its manager saves once more as it goes.
     void Stop() { scene.reset(); }

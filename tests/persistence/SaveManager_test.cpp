@@ -270,7 +270,7 @@ TEST_F(SaveFixture, EveryGameDataFieldIsSavedLoadedAndReachableByTheDriver) {
         if (t == "int") return std::to_string(3 + fields.size());
         return std::to_string(fields.size()) + ".25";
     };
-#define SAVED(type, member, saved, init, range, fallback, domain) fields.push_back({#member, true, valueOf(#type, #domain)});
+#define SAVED(type, member, saved, init, range, domain) fields.push_back({#member, true, valueOf(#type, #domain)});
 #define UNSAVED(type, member, init, domain) fields.push_back({#member, false, valueOf(#type, #domain)});
     BEEFARM_GAMEDATA_FIELDS(SAVED, UNSAVED)
 #undef SAVED

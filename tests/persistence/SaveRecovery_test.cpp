@@ -118,6 +118,18 @@ TEST_F(RecoveryFixture, AbsurdValuesAreBroughtIntoRangeOneLogLineEach) {
     EXPECT_EQ(DamagedCopies(), 0) << "a corrected file is not a damaged one";
 }
 
+TEST_F(RecoveryFixture, ABrokenFactorBecomesWhatTheContentStartsANewGameWith) {
+    TwoSaves(10, 20);
+    Stop();
+    auto doc = nlohmann::json::parse(ReadAll(File()));
+    doc["gameRData"]["preisProHoney"] = "NaN";
+    WriteAll(File(), doc.dump());
+    NewRecords();
+    ctx->content.newGame.record.PreisProHoney = 0.45;
+    scene->Begin();
+    EXPECT_EQ(ctx->gameData.PreisProHoney, 0.45);
+}
+
 TEST_F(RecoveryFixture, AMissingListOrRecordLoadsTheRest) {
     struct Case {
         const char* missing;
