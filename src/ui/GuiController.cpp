@@ -1,83 +1,34 @@
 #include "ui/GuiController.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "ui/BeeHousePage.h"
 #include "ui/BeeStockBuyPopUp.h"
 #include "ui/BuyHoneyPumpPopUp.h"
-#include "ui/HoneyPumoPage.h"
 #include "ui/HoneyUpgradePopUp.h"
 #include "ui/OfflinePopUp.h"
-#include "ui/PrestigePage.h"
 #include "ui/PrestigeUpgradePopUp.h"
-#include "ui/ProductPage.h"
 #include "ui/RewardDiamondBonusPopUp.h"
 #include "ui/RewardDiamondPopUp.h"
 #include "ui/RewardPopUp.h"
 
 namespace {
 
-using Page = GuiController::Page;
-using Slot = GuiController::Slot;
-
-// A page, the value that requests it, and what runs once it is visible: pages that list the
-// catalogues rebuild themselves on every visit.
-struct PageEntry {
-    Slot slot;
-    Page page;
-    void (*opened)(engine::GameObject& root, const char* name);
-};
-
 template <class T>
-T* ComponentOn(engine::GameObject& root, const char* name) {
+T* ComponentOn(engine::GameObject& root, const std::string& name) {
     T* c = root.GetComponent<T>();
     if (!c) engine::Log::Warnf("GuiController: {} has no component to initialise", name);
     return c;
 }
-
-template <class T>
-void InitOn(engine::GameObject& root, const char* name) {
-    if (T* c = ComponentOn<T>(root, name)) c->Init();
-}
-
-const PageEntry kPages[] = {
-    {{&GuiController::EntwicklungsPanel, "EntwicklungsPanel"}, Page::Entwicklung, nullptr},
-    {{&GuiController::BoosterPanel, "BoosterPanel"}, Page::Booster, nullptr},
-    {{&GuiController::reducerShopPage, "reducerShopPage"}, Page::ReducerShop, nullptr},
-    {{&GuiController::HoneyPumpPage, "HoneyPumpPage"}, Page::HoneyPump, InitOn<HoneyPumoPage>},
-    {{&GuiController::ProductPage, "ProductPage"}, Page::UpgradeProduct, InitOn<ProductPage>},
-    {{&GuiController::PrestigePage, "PrestigePage"}, Page::Prestige, InitOn<PrestigePage>},
-    {{&GuiController::SettingsPage, "SettingsPage"}, Page::Settings, nullptr},
-    {{&GuiController::SiloPage, "SiloPage"}, Page::Silo, nullptr},
-    {{&GuiController::AdBoosterPage, "AdBoosterPage"}, Page::AdBooster, nullptr},
-};
-
-const Slot kModals[] = {
-    {&GuiController::offlinePopUp, "offlinePopUp"},
-    {&GuiController::rewardPopUp, "rewardPopUp"},
-    {&GuiController::rewardDiamondPopUp, "rewardDiamondPopUp"},
-    {&GuiController::buyBeeStockPopUp, "buyBeeStockPopUp"},
-    {&GuiController::buyHoneyPumpPopUp, "buyHoneyPumpPopUp"},
-    {&GuiController::rewardDiamondBonusPopUp, "rewardDiamondBonusPopUp"},
-    {&GuiController::honeyProductUpgradePopUp, "honeyProductUpgradePopUp"},
-    {&GuiController::prestigeUpgradePopUp, "prestigeUpgradePopUp"},
-};
-
-const auto kPageSlots = [] {
-    std::array<Slot, std::size(kPages)> slots{};
-    for (size_t i = 0; i < slots.size(); ++i) slots[i] = kPages[i].slot;
-    return slots;
-}();
 
 void SetActive(engine::ObjectHandle h, bool active) {
     if (engine::GameObject* o = h.Get()) o->SetActive(active);
 }
 
 // Activates the root; nullptr (with a log line) when it is not in the scene.
-engine::GameObject* Activate(engine::ObjectHandle root, const char* name) {
+engine::GameObject* Activate(engine::ObjectHandle root, const std::string& name) {
     engine::GameObject* o = root.Get();
     if (!o) {
         engine::Log::Warnf("GuiController: {} is not in the scene", name);
@@ -89,36 +40,60 @@ engine::GameObject* Activate(engine::ObjectHandle root, const char* name) {
 
 }  // namespace
 
-std::span<const Slot> GuiController::PageSlots() { return kPageSlots; }
-std::span<const Slot> GuiController::ModalSlots() { return kModals; }
+void GuiController::AddScreen(Screen screen) {
+    if (screen.field && screen.root) this->*screen.field = screen.root;
+    screens_.push_back(std::move(screen));
+}
+
+engine::ObjectHandle GuiController::RootOf(const Screen& s) const { return s.field ? this->*s.field : s.root; }
 
 void GuiController::Awake() {
     PannelListe.clear();
     ModalListe.clear();
-    for (const Slot& s : PageSlots()) PannelListe.push_back(this->*s.root);
-    for (const Slot& s : ModalSlots()) ModalListe.push_back(this->*s.root);
+    for (const Screen& s : screens_) {
+        if (!s.modal && s.page) PannelListe.push_back(RootOf(s));
+        if (s.modal && s.field) ModalListe.push_back(RootOf(s));
+    }
     DeselectAllPannels();
     DeselectAllModals();
 }
 
 void GuiController::DeselectAllPannels() {
     for (auto h : PannelListe) SetActive(h, false);
-    SetActive(beeHousePage, false);
+    // The pages without a value of their own, the bee house among them.
+    for (const Screen& s : screens_) {
+        if (!s.modal && !s.page) SetActive(RootOf(s), false);
+    }
 }
 
 void GuiController::DeselectAllModals() {
     for (auto h : ModalListe) SetActive(h, false);
 }
 
-void GuiController::ShowPage(Page page) {
+void GuiController::Open(const Screen& s) {
     DeselectAllPannels();
     DeselectAllModals();
     if (engine::Feedback* fb = scene().platform().feedback; fb && feedbackPageOpen) fb->Play(*feedbackPageOpen);
-    // Begrenzer and Employee have no panel of their own: everything stays closed.
-    const auto* e = std::find_if(std::begin(kPages), std::end(kPages), [page](const PageEntry& p) { return p.page == page; });
-    if (e == std::end(kPages)) return;
-    engine::GameObject* o = Activate(this->*e->slot.root, e->slot.name);
-    if (o && e->opened) e->opened(*o, e->slot.name);
+    engine::GameObject* o = Activate(RootOf(s), s.name);
+    if (o && s.opened) s.opened(*o);
+}
+
+void GuiController::ShowPage(Page page) {
+    const auto s = std::find_if(screens_.begin(), screens_.end(), [page](const Screen& e) { return !e.modal && e.page == page; });
+    if (s != screens_.end()) return Open(*s);
+    // Begrenzer and Employee have no panel of their own: everything closes and stays closed.
+    DeselectAllPannels();
+    DeselectAllModals();
+    if (engine::Feedback* fb = scene().platform().feedback; fb && feedbackPageOpen) fb->Play(*feedbackPageOpen);
+}
+
+void GuiController::ShowScreen(std::string_view name) {
+    const auto s = std::find_if(screens_.begin(), screens_.end(), [name](const Screen& e) { return !e.modal && e.name == name; });
+    if (s == screens_.end()) {
+        engine::Log::Warnf("GuiController: no page named {}", name);
+        return;
+    }
+    Open(*s);
 }
 
 void GuiController::ShowBeeHousePage() {
@@ -137,8 +112,8 @@ template <class T>
 T* GuiController::OpenModal(Root root, Closes closes) {
     if (closes == Closes::Everything) DeselectAllPannels();
     DeselectAllModals();
-    const auto* s = std::find_if(std::begin(kModals), std::end(kModals), [root](const Slot& m) { return m.root == root; });
-    const char* name = s != std::end(kModals) ? s->name : "a popup";
+    const auto s = std::find_if(screens_.begin(), screens_.end(), [root](const Screen& e) { return e.field == root; });
+    const std::string name = s != screens_.end() ? s->name : "a popup";
     engine::GameObject* o = Activate(this->*root, name);
     return o ? ComponentOn<T>(*o, name) : nullptr;
 }

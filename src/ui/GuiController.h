@@ -1,11 +1,13 @@
 // GuiController: the one component that opens pages and popups. Every opening first closes the
 // others, so at most one page and one modal are open at a time. It sits on the object named
-// "Canvas"; components without a reference find it there.
+// "Canvas"; components without a reference find it there. It knows no screen by itself: the
+// assembly adds each one it builds (AddScreen), with the page value that requests it and the
+// field that holds it, so a new screen needs no change here.
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/OfflineProgressionPopUp.h"
@@ -73,25 +75,39 @@ public:
     void ShowHoneyUpgradePopUp();
     void ShowPrestigeUpgradePopUp();
 
+    // A page with no value of its own (one the design does not name), by its root's name: it
+    // opens as the others do.
+    void ShowScreen(std::string_view name);
+
     void DeselectAllPannels();
     void DeselectAllModals();
 
     // The controller of the active object named "Canvas", or nullptr (with a log line).
     static GuiController* Find(engine::Scene& scene);
 
-    // A field holding a page or popup root, and its name for the log.
+    // A field holding a page or popup root.
     using Root = engine::ObjectHandle GuiController::*;
-    struct Slot {
-        Root root;
-        const char* name;
+    // A screen the controller opens and closes. The pages with a value make PannelListe, the
+    // popups with a field ModalListe, each in the order added; other pages close with them, and
+    // other popups (opened by a component of their own) are left to it.
+    struct Screen {
+        std::string name{};         // its root's name, for ShowScreen and the log
+        engine::ObjectHandle root{};  // none: the field holds it
+        Root field = nullptr;       // the design's field for it, read at each use
+        bool modal = false;
+        std::optional<Page> page{};  // the value that requests it
+        // Runs once the page is visible: pages that list the catalogues rebuild on every visit.
+        void (*opened)(engine::GameObject& root) = nullptr;
     };
-    // Every root field, in the order the page and modal lists take them.
-    static std::span<const Slot> PageSlots();
-    static std::span<const Slot> ModalSlots();
+    // Before Awake. A screen with a field and a root puts the root in the field.
+    void AddScreen(Screen screen);
 
 private:
     enum class Closes { Modals, Everything };
     void ShowPage(Page page);
+    void Open(const Screen& screen);
+    engine::ObjectHandle RootOf(const Screen& screen) const;
+    std::vector<Screen> screens_;
     // Closes what `closes` says, activates the root and returns its component T, or nullptr
     // (with a log line); Init goes to what it returns.
     template <class T>

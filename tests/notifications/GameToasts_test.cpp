@@ -243,10 +243,9 @@ TEST_F(GameToasts, EveryButtonOfAnOpenScreenTakesItsTapWhileToastsAreUp) {
     auto& gui = One<GuiController>();
     auto& alerts = One<NotificationAlerts>();
     for (const game::ScreenEntry& e : game::Screens()) {
-        if (!e.open) continue;  // the settings, which open from the statistics page, show on it
         SCOPED_TRACE(e.name);
         gui.DeselectAllModals();
-        e.open(gui);
+        if (!game::OpenScreen(e, gui)) continue;  // the settings, which open from the statistics page, show on it
         alerts.AddBonusGold();
         alerts.AddBonusDiamant();
         alerts.AddHoneyPumpAlert();

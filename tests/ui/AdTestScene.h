@@ -90,7 +90,7 @@ private:
         reward.AddComponent<engine::RectTransform>();
         rewardPopUp = &reward.AddComponent<RewardPopUp>();
         rewardPopUp->gameData = &data;
-        gui->rewardPopUp = reward.handle();
+        gui->AddScreen({.name = "rewardPopUp", .root = reward.handle(), .field = &GuiController::rewardPopUp, .modal = true});
         engine::GameObject& diamond = canvas.AddChild("RewardDiamondPopUp");
         diamond.AddComponent<engine::RectTransform>();
         diamondPopUp = &diamond.AddComponent<RewardDiamondPopUp>();
@@ -99,7 +99,7 @@ private:
         diamondText = &txt.AddComponent<engine::Text>();
         diamondPopUp->Money = diamondText;
         diamondPopUp->gameData = &data;
-        gui->rewardDiamondPopUp = diamond.handle();
+        gui->AddScreen({.name = "rewardDiamondPopUp", .root = diamond.handle(), .field = &GuiController::rewardDiamondPopUp, .modal = true});
         if (builder) builder(*scene, canvas);
         scene->Begin();
     }

@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "engine/Feedback.h"
@@ -84,8 +85,11 @@ struct ControllerFixture : ::testing::Test {
         }
     };
 
+    // A root under `field`, added to the controller as the assembly adds it: a page with its
+    // value (and what runs once it is open), a popup with a field alone, a page with neither.
     template <class T>
-    GameObject& Root(GameObject& canvas, const std::string& name, ObjectHandle& field) {
+    GameObject& Root(GameObject& canvas, const std::string& name, GuiController::Root field,
+                     std::optional<GuiController::Page> page = {}, void (*opened)(GameObject&) = nullptr) {
         GameObject& o = canvas.AddChild(name);
         o.AddComponent<engine::RectTransform>().Stretch();
         if constexpr (!std::is_same_v<T, void>) {
@@ -93,9 +97,13 @@ struct ControllerFixture : ::testing::Test {
             if constexpr (requires { c.log; }) c.log = &logs[name];
         }
         o.AddComponent<EnableCounter>();
-        field = o.handle();
+        gui->AddScreen({name, o.handle(), field, field && !page, page, opened});
         roots[name] = &o;
         return o;
+    }
+    template <class T>
+    static void InitOn(GameObject& root) {
+        root.GetComponent<T>()->Init();
     }
 
     void SetUp() override {
@@ -110,23 +118,27 @@ struct ControllerFixture : ::testing::Test {
         engine::FeedbackEffect open;
         open.name = "pageOpen";
         gui->feedbackPageOpen = open;
-        Root<void>(canvas, "EntwicklungsPanel", gui->EntwicklungsPanel);
-        Root<void>(canvas, "BoosterPanel", gui->BoosterPanel);
-        Root<void>(canvas, "reducerShopPage", gui->reducerShopPage);
-        Root<void>(canvas, "AdBoosterPage", gui->AdBoosterPage);
-        Root<WatchedPumpPage>(canvas, "HoneyPumpPage", gui->HoneyPumpPage);
-        Root<WatchedProductPage>(canvas, "ProductPage", gui->ProductPage);
-        Root<WatchedPrestigePage>(canvas, "PrestigePage", gui->PrestigePage);
-        Root<void>(canvas, "SettingsPage", gui->SettingsPage);
-        Root<void>(canvas, "SiloPage", gui->SiloPage);
-        Root<OfflinePopUp>(canvas, "offlinePopUp", gui->offlinePopUp);
-        Root<RewardPopUp>(canvas, "rewardPopUp", gui->rewardPopUp);
-        Root<RewardDiamondPopUp>(canvas, "rewardDiamondPopUp", gui->rewardDiamondPopUp);
-        Root<WatchedStockPopUp>(canvas, "buyBeeStockPopUp", gui->buyBeeStockPopUp);
-        Root<WatchedPumpPopUp>(canvas, "buyHoneyPumpPopUp", gui->buyHoneyPumpPopUp);
-        Root<RewardDiamondBonusPopUp>(canvas, "rewardDiamondBonusPopUp", gui->rewardDiamondBonusPopUp);
-        Root<WatchedHoneyUpgrade>(canvas, "honeyProductUpgradePopUp", gui->honeyProductUpgradePopUp);
-        Root<WatchedPrestigeUpgrade>(canvas, "prestigeUpgradePopUp", gui->prestigeUpgradePopUp);
+        using G = GuiController;
+        using P = GuiController::Page;
+        Root<void>(canvas, "EntwicklungsPanel", &G::EntwicklungsPanel, P::Entwicklung);
+        Root<void>(canvas, "BoosterPanel", &G::BoosterPanel, P::Booster);
+        Root<void>(canvas, "reducerShopPage", &G::reducerShopPage, P::ReducerShop);
+        Root<void>(canvas, "AdBoosterPage", &G::AdBoosterPage, P::AdBooster);
+        Root<WatchedPumpPage>(canvas, "HoneyPumpPage", &G::HoneyPumpPage, P::HoneyPump, InitOn<HoneyPumoPage>);
+        Root<WatchedProductPage>(canvas, "ProductPage", &G::ProductPage, P::UpgradeProduct, InitOn<ProductPage>);
+        Root<WatchedPrestigePage>(canvas, "PrestigePage", &G::PrestigePage, P::Prestige, InitOn<PrestigePage>);
+        Root<void>(canvas, "SettingsPage", &G::SettingsPage, P::Settings);
+        Root<void>(canvas, "SiloPage", &G::SiloPage, P::Silo);
+        Root<OfflinePopUp>(canvas, "offlinePopUp", &G::offlinePopUp);
+        Root<RewardPopUp>(canvas, "rewardPopUp", &G::rewardPopUp);
+        Root<RewardDiamondPopUp>(canvas, "rewardDiamondPopUp", &G::rewardDiamondPopUp);
+        Root<WatchedStockPopUp>(canvas, "buyBeeStockPopUp", &G::buyBeeStockPopUp);
+        Root<WatchedPumpPopUp>(canvas, "buyHoneyPumpPopUp", &G::buyHoneyPumpPopUp);
+        Root<RewardDiamondBonusPopUp>(canvas, "rewardDiamondBonusPopUp", &G::rewardDiamondBonusPopUp);
+        Root<WatchedHoneyUpgrade>(canvas, "honeyProductUpgradePopUp", &G::honeyProductUpgradePopUp);
+        Root<WatchedPrestigeUpgrade>(canvas, "prestigeUpgradePopUp", &G::prestigeUpgradePopUp);
+        // A page the design gives neither a field nor a value.
+        Root<void>(canvas, "ExtraPage", nullptr);
         // Something that is always there, to check it is never touched.
         canvas.AddChild("TopPannelUi").AddComponent<engine::RectTransform>();
     }
@@ -154,8 +166,9 @@ TEST_F(ControllerFixture, InitializationListsAndClosesEverything) {
     EXPECT_EQ(Open(), Names{});
     ASSERT_EQ(gui->PannelListe.size(), 9u);
     ASSERT_EQ(gui->ModalListe.size(), 8u);
-    const char* pages[] = {"EntwicklungsPanel", "BoosterPanel", "reducerShopPage", "HoneyPumpPage", "ProductPage",
-                           "PrestigePage", "SettingsPage", "SiloPage", "AdBoosterPage"};
+    // In the order they were added.
+    const char* pages[] = {"EntwicklungsPanel", "BoosterPanel", "reducerShopPage", "AdBoosterPage", "HoneyPumpPage",
+                           "ProductPage", "PrestigePage", "SettingsPage", "SiloPage"};
     for (size_t i = 0; i < 9; ++i) EXPECT_EQ(gui->PannelListe[i].Get()->name(), pages[i]);
     const char* modals[] = {"offlinePopUp", "rewardPopUp", "rewardDiamondPopUp", "buyBeeStockPopUp", "buyHoneyPumpPopUp",
                             "rewardDiamondBonusPopUp", "honeyProductUpgradePopUp", "prestigeUpgradePopUp"};
@@ -192,6 +205,24 @@ TEST_F(ControllerFixture, EachPageOperationShowsOnlyItsPage) {
         EXPECT_EQ(feedback.playCount(), before + 1);
         EXPECT_EQ(feedback.lastPlayed(), "pageOpen");
     }
+}
+
+TEST_F(ControllerFixture, APageWithoutAValueOpensByNameAndClosesWithThePages) {
+    Begin();
+    EXPECT_EQ(gui->PannelListe.size(), 9u);  // the design's pages only
+    gui->ShowBuyBeeStockPopUp(1);
+    const size_t before = feedback.playCount();
+    gui->ShowScreen("ExtraPage");
+    EXPECT_EQ(Open(), Names{"ExtraPage"});
+    EXPECT_EQ(feedback.playCount(), before + 1);
+    gui->ShowBuyBeeStockPopUp(1);
+    EXPECT_EQ(Open(), (Names{"ExtraPage", "buyBeeStockPopUp"}));
+    gui->ShowSiloPage();
+    EXPECT_EQ(Open(), Names{"SiloPage"});
+    engine::Log::StartCapture();
+    gui->ShowScreen("NoSuchPage");
+    EXPECT_TRUE(engine::Log::CapturedContains("no page named NoSuchPage"));
+    engine::Log::StopCapture();
 }
 
 TEST_F(ControllerFixture, PagesWithContentAreInitialisedAfterTheyBecomeVisibleEveryTime) {

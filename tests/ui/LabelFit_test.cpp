@@ -101,14 +101,13 @@ TEST_P(LabelFit, EveryShownLabelOfEveryScreenFitsItsBox) {
         GameObject* root = Canvas().FindChild(e.name);
         ASSERT_TRUE(root) << e.name;
         gui->DeselectAllModals();
-        if (e.open) {
-            e.open(*gui);
-        } else if (std::string(e.name) == StepConfirmPopUp::kName) {
+        const bool opened = game::OpenScreen(e, *gui);
+        if (!opened && std::string(e.name) == StepConfirmPopUp::kName) {
             // The question before a ladder step, with the longer of its two wordings.
             gui->ShowUpgradeProductPage();
             Run(1);
             StepConfirmPopUp::AskFirst(game->scene(), StepConfirmPopUp::Step::Product, 10, [] {});
-        } else {
+        } else if (!opened) {
             // The other screen that opens itself: the settings, from the statistics page.
             ASSERT_STREQ(e.name, "SettingsScreen");
             gui->ShowSettingsPage();

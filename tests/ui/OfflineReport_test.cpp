@@ -58,7 +58,7 @@ struct ReportFixture : ::testing::Test {
         gm.guiController = gui;
         GameObject& root = canvas.AddChild("offlinePopUp");
         root.AddComponent<engine::RectTransform>();
-        gui->offlinePopUp = root.handle();
+        gui->AddScreen({.name = "offlinePopUp", .root = root.handle(), .field = &GuiController::offlinePopUp, .modal = true});
         popUp = &root.AddComponent<OfflinePopUp>(gameData);
         popUp->awayTxt = &Label(root, "awayTxt");
         popUp->siloTxt = &Label(root, "siloTxt");
@@ -69,7 +69,7 @@ struct ReportFixture : ::testing::Test {
         canvas.AddChild("WarpWatch").AddComponent<OfflinePopUp::WarpWatch>(*popUp);
         GameObject& diamonds = canvas.AddChild("rewardDiamondPopUp");
         diamonds.AddComponent<engine::RectTransform>();
-        gui->rewardDiamondPopUp = diamonds.handle();
+        gui->AddScreen({.name = "rewardDiamondPopUp", .root = diamonds.handle(), .field = &GuiController::rewardDiamondPopUp, .modal = true});
         diamonds.AddComponent<RewardDiamondPopUp>(gameData).Money = &Label(diamonds, "Money");
         gameData.MoneyRatePerTick = 10;
         gameData.MaxProduceBees = 1e9;

@@ -67,11 +67,12 @@ struct ScreensFixture : ::testing::Test {
         o.AddComponent<engine::RectTransform>();
         return o.AddComponent<engine::Text>();
     }
+    // A page (with its value) or a popup under its controller field, added as the assembly does.
     template <class T>
-    T& Screen(const char* name, engine::ObjectHandle& field) {
+    T& Screen(const char* name, GuiController::Root field, std::optional<GuiController::Page> page = {}) {
         GameObject& o = canvas->AddChild(name);
         o.AddComponent<engine::RectTransform>().Stretch();
-        field = o.handle();
+        gui->AddScreen({.name = name, .root = o.handle(), .field = field, .modal = !page, .page = page});
         return o.AddComponent<T>();
     }
     static engine::FeedbackEffect Effect(const char* name) {
@@ -82,7 +83,7 @@ struct ScreensFixture : ::testing::Test {
 };
 
 TEST_F(ScreensFixture, OfflinePopUpShowsGainsAndCollectingCreditsThemAgain) {
-    auto& popUp = Screen<OfflinePopUp>("offlinePopUp", gui->offlinePopUp);
+    auto& popUp = Screen<OfflinePopUp>("offlinePopUp", &GuiController::offlinePopUp);
     popUp.gameData = &gameData;
     popUp.Money = &Label(popUp.gameObject(), "Money");
     popUp.Employee = &Label(popUp.gameObject(), "Employee");
@@ -107,7 +108,7 @@ TEST_F(ScreensFixture, FiveHoursAwayReportedOnTheFirstFrameAndCollectedDoubleWit
     gm._productData = &productData;
     gm._statisticData = &statisticData;
     gm.guiController = gui;
-    auto& popUp = Screen<OfflinePopUp>("offlinePopUp", gui->offlinePopUp);
+    auto& popUp = Screen<OfflinePopUp>("offlinePopUp", &GuiController::offlinePopUp);
     popUp.gameData = &gameData;
     popUp.Money = &Label(popUp.gameObject(), "Money");
     popUp.Employee = &Label(popUp.gameObject(), "Employee");
@@ -129,11 +130,11 @@ TEST_F(ScreensFixture, FiveHoursAwayReportedOnTheFirstFrameAndCollectedDoubleWit
 }
 
 TEST_F(ScreensFixture, RewardAndDiamondBonusCollectWithoutClosing) {
-    auto& reward = Screen<RewardPopUp>("rewardPopUp", gui->rewardPopUp);
+    auto& reward = Screen<RewardPopUp>("rewardPopUp", &GuiController::rewardPopUp);
     reward.gameData = &gameData;
     reward.Money = &Label(reward.gameObject(), "Money");
     reward.feedback = Effect("coin");
-    auto& bonus = Screen<RewardDiamondBonusPopUp>("rewardDiamondBonusPopUp", gui->rewardDiamondBonusPopUp);
+    auto& bonus = Screen<RewardDiamondBonusPopUp>("rewardDiamondBonusPopUp", &GuiController::rewardDiamondBonusPopUp);
     bonus.gameData = &gameData;
     bonus.Money = &Label(bonus.gameObject(), "Money");
     scene->Begin();
@@ -157,7 +158,7 @@ TEST_F(ScreensFixture, RewardAndDiamondBonusCollectWithoutClosing) {
 }
 
 TEST_F(ScreensFixture, DiamondRewardReportsOnlyTheKnownPack) {
-    auto& popUp = Screen<RewardDiamondPopUp>("rewardDiamondPopUp", gui->rewardDiamondPopUp);
+    auto& popUp = Screen<RewardDiamondPopUp>("rewardDiamondPopUp", &GuiController::rewardDiamondPopUp);
     popUp.Money = &Label(popUp.gameObject(), "Money");
     popUp.Money->text = "0";
     scene->Begin();
@@ -174,7 +175,7 @@ TEST_F(ScreensFixture, DiamondRewardReportsOnlyTheKnownPack) {
 // with the diamonds, a purchase shows at once, and at the most there is nothing left to buy.
 TEST_F(ScreensFixture, SiloPageSellsTheNextSiloAndFollowsTheCount) {
     const SiloShop shop{.maxSilos = 4, .prices = {30, 45, 45}};
-    auto& page = Screen<SilosPage>("SiloPage", gui->SiloPage);
+    auto& page = Screen<SilosPage>("SiloPage", &GuiController::SiloPage, GuiController::Page::Silo);
     page.gameData = &gameData;
     page.shop = &shop;
     page.lbl_SilosAktuel = &Label(page.gameObject(), "lbl_SilosAktuel");
@@ -223,7 +224,7 @@ TEST_F(ScreensFixture, SiloPageSellsTheNextSiloAndFollowsTheCount) {
 }
 
 TEST_F(ScreensFixture, SettingsPageFollowsTheTickOnlyWhileOpen) {
-    auto& page = Screen<SettingsPage>("SettingsPage", gui->SettingsPage);
+    auto& page = Screen<SettingsPage>("SettingsPage", &GuiController::SettingsPage, GuiController::Page::Settings);
     page._gameData = &gameData;
     const char* names[] = {"bees", "HoneyPerMinute", "BeesPerMinute", "GoldPerMinute", "GoldPerProduct", "GoldAllTimes"};
     engine::Ref<engine::Text>* fields[] = {&page.bees, &page.HoneyPerMinute, &page.BeesPerMinute, &page.GoldPerMinute, &page.GoldPerProduct, &page.GoldAllTimes};

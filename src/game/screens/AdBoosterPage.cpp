@@ -7,7 +7,7 @@
 #include "engine/AdService.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"
 #include "ui/AdsInitializer.h"

@@ -1,5 +1,5 @@
 // The boosters page: the ways to the price reducers and the free boosts above its list.
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/BoosterPanels.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"

@@ -63,7 +63,7 @@ void BuildBottomMenu(const CanvasKit& kit) {
     std::vector<const ScreenEntry*> entries;
     for (const ScreenEntry& e : Screens()) {
         if (e.menu.name) {
-            assert(e.open && "a menu button needs a way to open its screen");
+            assert(e.kind == ScreenKind::Page && "a menu button opens a page");
             entries.push_back(&e);
         }
     }
@@ -73,8 +73,7 @@ void BuildBottomMenu(const CanvasKit& kit) {
         const Area cell = Column(strip, static_cast<int>(entries.size()), static_cast<int>(i)).Inset(8, 0, 8, 0);
         GameObject& b = Box(menu, e.menu.name, cell);
         GuiController* gui = &kit.gui;
-        auto open = e.open;
-        MakeButton(b, {.plate = colors::honey, .fontSize = 30}, [gui, open] { open(*gui); });
+        MakeButton(b, {.plate = colors::honey, .fontSize = 30}, [gui, &e] { OpenScreen(e, *gui); });
         Stack down(Inside(b).Inset(0, 14, 0, 0), 6);
         Icon(b, "Icon", e.menu.sprite, down.Next(104).Centre({104, 104}));
         Label(b, "Label", down.Next(56), e.menu.label, {.size = 28, .bold = true, .fit = true});

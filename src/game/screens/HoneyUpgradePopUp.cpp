@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/Ui.h"
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"
 #include "production/ProductData.h"

@@ -1,7 +1,7 @@
 // The offline report: what the bees made while the game was away, collected once more, or
 // five times over with a video.
 #include "game/screens/AdBoosterPage.h"
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "ui/OfflinePopUp.h"
 #include "ui/RewardedAdsButton.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/Ui.h"
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/LadderRow.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"

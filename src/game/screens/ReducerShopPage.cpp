@@ -1,6 +1,6 @@
 // The price-reducer page: a card per reducer, and what owning all three adds.
 #include "game/screens/BoosterPanels.h"
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"
 #include "ui/ReducerShopPage.h"

@@ -1,5 +1,5 @@
 // The diamond bonus of an alert: its amount, paid when collected.
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "ui/RewardDiamondBonusPopUp.h"
 

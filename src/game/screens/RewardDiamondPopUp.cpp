@@ -1,5 +1,5 @@
 // The diamonds a video has paid, reported; they were credited when the video ended.
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "ui/RewardDiamondPopUp.h"
 

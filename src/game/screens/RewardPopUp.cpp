@@ -1,5 +1,5 @@
 // The money reward: a gift and its amount, paid when collected.
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "ui/RewardPopUp.h"
 

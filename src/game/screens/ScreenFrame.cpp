@@ -89,7 +89,9 @@ ScreenBody PopUpFrame(const CanvasKit& kit, const ScreenEntry& entry) {
 GameObject& BuildScreen(const CanvasKit& kit, const ScreenEntry& entry) {
     ScreenBody body = entry.kind == ScreenKind::Page ? PageFrame(kit, entry) : PopUpFrame(kit, entry);
     if (entry.body) entry.body(body);
-    if (entry.slot) kit.gui.*entry.slot = body.root.handle();
+    const bool modal = entry.kind == ScreenKind::PopUp;
+    // A popup without a field opens itself: the controller leaves it to its component.
+    if (!modal || entry.slot) kit.gui.AddScreen({entry.name, body.root.handle(), entry.slot, modal, entry.page, entry.opened});
     // The controller closes the screens it knows when it wakes; one that opens itself starts
     // closed, or it would catch every tap before its first opening.
     if (!entry.slot) body.root.SetActive(false);

@@ -1,8 +1,37 @@
 #include "game/screens/ScreenRegistry.h"
 
-#include "game/screens/Bodies.h"
+#include "engine/Log.h"
+#include "ui/HoneyPumoPage.h"
+#include "ui/PrestigePage.h"
+#include "ui/ProductPage.h"
 
 namespace game {
+
+// The body of each screen, in its own file in this folder: it adds the screen's component to the
+// root and fills the area under the title.
+// Pages.
+void DevelopmentPageBody(ScreenBody& b);
+void BoosterPageBody(ScreenBody& b);
+void ReducerShopPageBody(ScreenBody& b);
+void AdBoosterPageBody(ScreenBody& b);
+void HoneyPumpPageBody(ScreenBody& b);
+void BeeHousePageBody(ScreenBody& b);
+void ProductPageBody(ScreenBody& b);
+void PrestigePageBody(ScreenBody& b);
+void SettingsPageBody(ScreenBody& b);
+void SiloPageBody(ScreenBody& b);
+
+// Popups.
+void SettingsScreenBody(ScreenBody& b);
+void OfflinePopUpBody(ScreenBody& b);
+void RewardPopUpBody(ScreenBody& b);
+void RewardDiamondPopUpBody(ScreenBody& b);
+void RewardDiamondBonusPopUpBody(ScreenBody& b);
+void BeeStockBuyPopUpBody(ScreenBody& b);
+void BuyHoneyPumpPopUpBody(ScreenBody& b);
+void HoneyUpgradePopUpBody(ScreenBody& b);
+void PrestigeUpgradePopUpBody(ScreenBody& b);
+void StepConfirmPopUpBody(ScreenBody& b);
 
 namespace {
 
@@ -13,6 +42,16 @@ constexpr engine::Vec2 kUpgradePanel{960, 900};
 
 using G = GuiController;
 
+// Pages that list the catalogues rebuild themselves on every visit.
+template <class T>
+void InitOnOpen(engine::GameObject& root) {
+    if (T* page = root.GetComponent<T>()) {
+        page->Init();
+    } else {
+        engine::Log::Warnf("{} has no component to initialise", root.name());
+    }
+}
+
 const ScreenEntry kScreens[] = {
     // Pages, behind the bars. The menu buttons run along the bottom in this order.
     {.name = "EntwicklungsPanel",
@@ -21,6 +60,7 @@ const ScreenEntry kScreens[] = {
      .body = DevelopmentPageBody,
      .open = [](G& g) { g.ShowEntwicklungsPanel(); },
      .slot = &G::EntwicklungsPanel,
+     .page = G::Page::Entwicklung,
      .menu = {"EntwicklungButton", "Upgrades", "ui_upgrades"}},
     {.name = "BoosterPanel",
      .title = "Boosters",
@@ -28,19 +68,22 @@ const ScreenEntry kScreens[] = {
      .body = BoosterPageBody,
      .open = [](G& g) { g.ShowBoosterPanel(); },
      .slot = &G::BoosterPanel,
+     .page = G::Page::Booster,
      .menu = {"BoosterButton", "Boosts", "ui_booster"}},
     {.name = "ReducerShopPage",
      .title = "Price Reducers",
      .hint = "Make research, pumps and bee stocks cheaper for good.",
      .body = ReducerShopPageBody,
      .open = [](G& g) { g.ShowReduceShopPage(); },
-     .slot = &G::reducerShopPage},
+     .slot = &G::reducerShopPage,
+     .page = G::Page::ReducerShop},
     {.name = "AdBoosterPage",
      .title = "Free Boosts",
      .hint = "Watch a short video for gold or diamonds.",
      .body = AdBoosterPageBody,
      .open = [](G& g) { g.ShowAdBoosterPage(); },
-     .slot = &G::AdBoosterPage},
+     .slot = &G::AdBoosterPage,
+     .page = G::Page::AdBooster},
     {.name = "HoneyPumoPage",
      .title = "Honey Pumps",
      // Pumps lift the gauge's capacity and nothing else: no text may promise more income.
@@ -48,6 +91,8 @@ const ScreenEntry kScreens[] = {
      .body = HoneyPumpPageBody,
      .open = [](G& g) { g.ShowHoneyPumpPanel(); },
      .slot = &G::HoneyPumpPage,
+     .page = G::Page::HoneyPump,
+     .opened = InitOnOpen<HoneyPumoPage>,
      .menu = {"HoneyPumpButton", "Pumps", "ui_pump"}},
     // Beside the pumps: the other half of what the farm can hold. Its field is closed with the
     // pages, but it is not one of the controller's page values.
@@ -63,6 +108,8 @@ const ScreenEntry kScreens[] = {
      .body = ProductPageBody,
      .open = [](G& g) { g.ShowUpgradeProductPage(); },
      .slot = &G::ProductPage,
+     .page = G::Page::UpgradeProduct,
+     .opened = InitOnOpen<ProductPage>,
      .menu = {"ProductButton", "Honey", "ui_products"}},
     // Named as its rows look it up to hide it after a level is taken.
     {.name = "Prestige_Page",
@@ -71,18 +118,22 @@ const ScreenEntry kScreens[] = {
      .body = PrestigePageBody,
      .open = [](G& g) { g.ShowPrestigePage(); },
      .slot = &G::PrestigePage,
+     .page = G::Page::Prestige,
+     .opened = InitOnOpen<PrestigePage>,
      .menu = {"PrestigeButton", "Prestige", "ui_prestige"}},
     {.name = "SettingsPage",
      .title = "Statistics",
      .body = SettingsPageBody,
      .open = [](G& g) { g.ShowSettingsPage(); },
      .slot = &G::SettingsPage,
+     .page = G::Page::Settings,
      .menu = {"SettingsButton", "Options", "ui_settings"}},
     {.name = "SilosPage",
      .title = "Honey Silos",
      .body = SiloPageBody,
      .open = [](G& g) { g.ShowSiloPage(); },
-     .slot = &G::SiloPage},
+     .slot = &G::SiloPage,
+     .page = G::Page::Silo},
 
     // Popups, above everything.
     // The player's settings, over the statistics page, whose button opens it; first of the
@@ -164,5 +215,16 @@ const ScreenEntry kScreens[] = {
 }  // namespace
 
 std::span<const ScreenEntry> Screens() { return kScreens; }
+
+bool OpenScreen(const ScreenEntry& e, GuiController& gui) {
+    if (e.open) {
+        e.open(gui);
+    } else if (e.kind == ScreenKind::Page) {
+        gui.ShowScreen(e.name);
+    } else {
+        return false;
+    }
+    return true;
+}
 
 }  // namespace game

@@ -1,9 +1,10 @@
 // The registry of screens: every page and popup on the canvas, in drawing order, with what the
 // assembly needs to build it, where the screen controller keeps it and how it is opened. The
-// controller's lists, the bottom menu and every close control follow from it, so adding a
-// screen is one entry in ScreenRegistry.cpp and one body file in this folder.
+// controller's lists and page values, the bottom menu and every close control follow from it,
+// so adding a screen is one entry in ScreenRegistry.cpp and one body file in this folder.
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "engine/GameObject.h"
@@ -61,11 +62,14 @@ struct ScreenEntry {
     const char* hint = "";   // pages: a line under the title, "" for none
     void (*body)(ScreenBody&) = nullptr;
     // Opens the screen through the controller: a page's operation (its menu button does this),
-    // a popup's with empty amounts. Null, with `slot`, for a screen that a component of its own
-    // opens (its body wires that component).
+    // a popup's with empty amounts. Null for a page opened by its name (ShowScreen), and, with
+    // no `slot`, for a popup that a component of its own opens (its body wires that component).
     void (*open)(GuiController&) = nullptr;
-    // The controller field that holds the root.
+    // The controller field that holds the root, for the screens the design names.
     GuiController::Root slot = nullptr;
+    // Pages: the value that requests it, and what runs each time it has opened.
+    std::optional<GuiController::Page> page{};
+    void (*opened)(engine::GameObject& root) = nullptr;
     engine::Vec2 size{};      // popups: the panel's size
     bool closeButton = true;  // popups: a close control in the title strip
     MenuButton menu{};
@@ -73,5 +77,7 @@ struct ScreenEntry {
 
 // Every screen, in drawing order: the pages, then the popups above everything.
 std::span<const ScreenEntry> Screens();
+// Opens the screen as its entry says; false for a popup that opens itself.
+bool OpenScreen(const ScreenEntry& entry, GuiController& gui);
 
 }  // namespace game

@@ -1,7 +1,7 @@
 // The statistics page: one row per figure, its name on the left and its value on the right.
 #include <utility>
 
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"
 #include "engine/LineChart.h"

@@ -1,7 +1,7 @@
 // The settings, over the statistics page: one row per choice, its name on the left and a button
 // showing what is chosen on the right (a tap moves to the next choice); below them the save
 // tools, which give way to a question while an import waits for the player's yes.
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"
 #include "ui/PlayerSettings.h"

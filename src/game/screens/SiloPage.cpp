@@ -1,6 +1,6 @@
 // The silo page: the farm's silo and their count, the hours of offline earnings they keep, and
 // the next silo for sale.
-#include "game/screens/Bodies.h"
+#include "game/screens/ScreenRegistry.h"
 #include "game/screens/UiBuild.h"
 #include "ui/SilosPage.h"
 #include "ui/UiPage.h"

@@ -1,7 +1,7 @@
 // The question before a ladder step: what the step is, what starts over, what stays, and the
 // two answers. The rows of both ladders open it through StepConfirmPopUp::AskFirst.
-#include "game/screens/Bodies.h"
 #include "game/screens/ScreenFrame.h"
+#include "game/screens/ScreenRegistry.h"
 #include "ui/StepConfirmPopUp.h"
 
 namespace game {

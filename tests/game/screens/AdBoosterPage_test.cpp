@@ -45,14 +45,14 @@ struct AdPageFixture : ::testing::Test {
             list = &page.AddChild("Content");
             list->AddComponent<engine::RectTransform>().Stretch(24, 0, 24, 0);
             list->AddComponent<engine::VerticalLayoutGroup>().spacing = 20;
-            s.gui->AdBoosterPage = page.handle();
+            s.gui->AddScreen({.name = "AdBoosterPage", .root = page.handle(), .field = &GuiController::AdBoosterPage, .page = GuiController::Page::AdBooster});
             game::BuildAdBoosterPage(scene, context, *list);
 
             GameObject& popUp = canvas.AddChild("OfflinePopUp");
             popUp.AddComponent<engine::RectTransform>().Place({0.5f, 0.5f}, {0, 0}, {900, 860});
             offline = &popUp.AddComponent<OfflinePopUp>();
             offline->gameData = &context.gameData;
-            s.gui->offlinePopUp = popUp.handle();
+            s.gui->AddScreen({.name = "offlinePopUp", .root = popUp.handle(), .field = &GuiController::offlinePopUp, .modal = true});
             fiveTimes = game::AddFiveTimesButton(scene, context, *offline, popUp);
         });
         s.rewardPopUp->gameData = &context.gameData;

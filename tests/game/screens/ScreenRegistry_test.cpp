@@ -101,10 +101,17 @@ TEST_F(RegistryFixture, EveryScreenStandsUnderItsNameInTheControllerFieldOfItsKi
         const auto& list = e.kind == ScreenKind::Page ? gui->PannelListe : gui->ModalListe;
         EXPECT_NE(std::find(list.begin(), list.end(), root->handle()), list.end());
     }
-    // Each field the controller opens is filled by exactly one screen.
-    for (const auto slots : {GuiController::PageSlots(), GuiController::ModalSlots()}) {
-        for (const GuiController::Slot& s : slots) EXPECT_EQ(std::count(filled.begin(), filled.end(), s.root), 1) << s.name;
-    }
+    // Each root field the controller has is filled by exactly one screen.
+    const GuiController::Root fields[] = {
+        &GuiController::EntwicklungsPanel,  &GuiController::BoosterPanel,       &GuiController::reducerShopPage,
+        &GuiController::AdBoosterPage,      &GuiController::HoneyPumpPage,      &GuiController::ProductPage,
+        &GuiController::PrestigePage,       &GuiController::SettingsPage,       &GuiController::SiloPage,
+        &GuiController::offlinePopUp,       &GuiController::rewardPopUp,        &GuiController::rewardDiamondPopUp,
+        &GuiController::buyBeeStockPopUp,   &GuiController::buyHoneyPumpPopUp,  &GuiController::rewardDiamondBonusPopUp,
+        &GuiController::honeyProductUpgradePopUp, &GuiController::prestigeUpgradePopUp,
+    };
+    for (size_t i = 0; i < std::size(fields); ++i) EXPECT_EQ(std::count(filled.begin(), filled.end(), fields[i]), 1) << "field " << i;
+    EXPECT_EQ(gui->PannelListe.size() + gui->ModalListe.size(), std::size(fields));
 }
 
 TEST_F(RegistryFixture, EveryScreenOpensWithItsEntranceAloneAmongItsKindAndClosesWithItsControl) {
@@ -114,7 +121,7 @@ TEST_F(RegistryFixture, EveryScreenOpensWithItsEntranceAloneAmongItsKindAndClose
         GameObject& root = *Root(e);
         const ScreenEntry& other = Other(e);
         gui->DeselectAllModals();
-        other.open(*gui);
+        game::OpenScreen(other, *gui);
         Run(1);
         if (e.menu.name) {
             // The way in is the menu button, tapped where the player sees it.
@@ -122,7 +129,7 @@ TEST_F(RegistryFixture, EveryScreenOpensWithItsEntranceAloneAmongItsKindAndClose
             ASSERT_TRUE(button);
             EXPECT_EQ(Tap(*button), button);
         } else {
-            e.open(*gui);
+            game::OpenScreen(e, *gui);
         }
         EXPECT_TRUE(root.activeSelf());
         EXPECT_FALSE(Root(other)->activeSelf());
@@ -148,7 +155,7 @@ TEST_F(RegistryFixture, EveryScreenOpensWithItsEntranceAloneAmongItsKindAndClose
 
 TEST_F(RegistryFixture, EveryBoundFieldPointsAtALiveNodeNamedAfterItOnceEveryScreenWasShown) {
     for (const ScreenEntry& e : game::Screens()) {
-        if (e.open) e.open(*gui);
+        game::OpenScreen(e, *gui);
         Run(0.5f);
     }
     ASSERT_FALSE(wiring.empty());
