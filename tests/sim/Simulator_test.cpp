@@ -68,6 +68,23 @@ TEST(Simulator, EveryStrategyFinishesAShortRunTheSameWayTwice) {
     EXPECT_EQ(sim::MakeStrategy("sometimes"), nullptr);
 }
 
+TEST(Simulator, TheCasualPlayerVisitsThreeTimesADayAndSpendsTheDiamondsOfItsVideos) {
+    const sim::Report report = Simulate("casual", 24);
+    EXPECT_DOUBLE_EQ(report.totals.secondsPlayed, 3 * 300);
+    ASSERT_EQ(report.absences.size(), 3u);
+    EXPECT_DOUBLE_EQ(report.absences[0].seconds, 5 * 3600 - 300);  // 08:05 to 13:00
+    EXPECT_DOUBLE_EQ(report.absences[0].kept, 7200);               // one silo
+    // The diamond videos and the piggy bank pay for Royal Jelly and a second silo on day 1.
+    bool jelly = false, silo = false;
+    for (const sim::Purchase& p : report.purchases) {
+        jelly = jelly || (p.diamonds && p.name == "RoyalJelly");
+        silo = silo || (p.diamonds && p.kind == "silo");
+    }
+    EXPECT_TRUE(jelly);
+    EXPECT_TRUE(silo);
+    EXPECT_DOUBLE_EQ(report.absences[2].kept, 4 * 3600);  // the night, with two silos
+}
+
 TEST(Simulator, ReportsTheFirstPurchaseAsTheGameMadeIt) {
     const sim::Report report = Simulate("greedy", 0.1);
     ASSERT_FALSE(report.purchases.empty());
