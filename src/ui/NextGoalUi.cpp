@@ -9,6 +9,7 @@
 #include "production/GameManager.h"
 #include "production/PrestigeData.h"
 #include "production/ProductData.h"
+#include "ui/BreedName.h"
 #include "ui/GuiController.h"
 #include "ui/NumberFormatter.h"
 #include "ui/PrestigePanelUi.h"
@@ -32,10 +33,7 @@ void NextGoalUi::Refresh() {
         if (goal_ != Goal::Product || goalId_ != p->id) ShowStep(Goal::Product, p->id, "Products/" + p->productName, p->sprite);
         price_ = p->upgradePrice;
     } else if (const PrestigeLevel* l = _prestigeData->FindLevel(_prestigeData->prestigeIdInSlott + 1)) {
-        if (goal_ != Goal::Prestige || goalId_ != l->id) {
-            // The translation table names the first six bees; a later one goes by its own name.
-            ShowStep(Goal::Prestige, l->id, l->id <= 5 ? "prestigeBee" + std::to_string(l->id) : l->levelName, l->sprite);
-        }
+        if (goal_ != Goal::Prestige || goalId_ != l->id) ShowStep(Goal::Prestige, l->id, BreedTerm(*l, scene().platform().localization), l->sprite);
         price_ = l->preisToUpgrade;
     } else {
         if (goal_ != Goal::None) ShowStep(Goal::None, 0, {}, {});

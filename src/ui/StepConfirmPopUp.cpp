@@ -8,6 +8,7 @@
 #include "production/GameManager.h"
 #include "production/PrestigeData.h"
 #include "production/ProductData.h"
+#include "ui/BreedName.h"
 #include "ui/NumberFormatter.h"
 #include "ui/ProductPanelUi.h"
 #include "ui/ScreenTransition.h"
@@ -55,8 +56,7 @@ void StepConfirmPopUp::Say() {
         Put(lbl_Yes, tr("Switch"));
     } else {
         const PrestigeLevel* l = _prestigeData->FindLevel(stepId_);
-        // The translation table names the first six bees; a later one goes by its own name.
-        const std::string name = !l ? std::to_string(stepId_) : l->id <= 5 ? tr("prestigeBee" + std::to_string(l->id)) : tr(l->levelName);
+        const std::string name = l ? tr(BreedTerm(*l, loc)) : std::to_string(stepId_);
         Put(lbl_Question, Filled(scene(), "Breed the {0}?", name));
         Put(lbl_Resets, tr("Your farm starts over from the first honey with no gold: the upgrades bought with gold, pumps, bee stocks and bees go back to the start."));
         Put(lbl_Keeps, Filled(scene(), "You keep your diamonds and what they bought, silos and price reducers, and from now on every run earns with the bonus x{0}.",

@@ -67,6 +67,13 @@ TEST_F(NextGoal, ShowsTheNextHoneyThenTheNextBreedAgainstTheMoneyMadeWithThisHon
     EXPECT_TRUE(Active(kCard));
 }
 
+// Past the first six bees the breeds are named by texts of their own too, in German as well.
+TEST_F(NextGoal, ABreedPastTheFirstSixIsNamedInThePlayersLanguage) {
+    scene().platform().localization->SetLanguage("de");
+    Place(10, 7, 0);
+    EXPECT_EQ(Shown("lbl_Title"), "Blattschneiderbiene");
+}
+
 TEST_F(NextGoal, ATapOpensTheLadderOfTheGoalAndAStepMovesTheCardOnAtOnce) {
     Place(1, 0, 4000);
     EXPECT_EQ(Tap(kCard), "NextGoalButton");

@@ -14,6 +14,7 @@
 #include "production/ProductData.h"
 #include "ui/GuiController.h"
 #include "ui/NumberFormatter.h"
+#include "ui/StepConfirmPopUp.h"
 
 namespace {
 
@@ -111,6 +112,14 @@ TEST_F(StepConfirm, NothingChangesUntilYesAndTheQuestionSaysWhatTheResetDoes) {
         EXPECT_EQ(context().honeypumpData.SlottListe, (std::vector<HoneyPumpSlott>{{0, 1}, {1, 0}, {2, 0}, {3, 0}}));
         EXPECT_EQ(context().beestockData.idInBeestock2, 0);
     }
+}
+
+// Past the first six bees the question names the breed by its own text, in German as well.
+TEST_F(StepConfirm, ABreedPastTheFirstSixIsNamedInThePlayersLanguage) {
+    scene().platform().localization->SetLanguage("de");
+    StepConfirmPopUp::AskFirst(scene(), StepConfirmPopUp::Step::Prestige, 8, [] {});
+    Run(0.6);
+    EXPECT_EQ(Said("lbl_Question"), "Blattschneiderbiene züchten?");
 }
 
 // A welcome-back report that arrives while the question waits comes above it, so its collect
