@@ -101,7 +101,9 @@ struct LadderFixture : ::testing::Test {
         const std::string got = Tap(row);
         Run(0.6);
         EXPECT_TRUE(Active("StepConfirmPopUp")) << "no question before the step of " << row;
-        if (Active("StepConfirmPopUp")) EXPECT_EQ(Tap("StepConfirmPopUp/Panel/YesButton"), "YesButton");
+        if (Active("StepConfirmPopUp")) {
+            EXPECT_EQ(Tap("StepConfirmPopUp/Panel/YesButton"), "YesButton");
+        }
         return got;
     }
     // Opens a page through its bottom-menu button and lets its entrance play.

@@ -99,7 +99,9 @@ TEST_F(StepConfirm, NothingChangesUntilYesAndTheQuestionSaysWhatTheResetDoes) {
         EXPECT_EQ(g.PrestigFactor, c.factor);
         // The gold the question promised.
         EXPECT_DOUBLE_EQ(g.Money, made * c.share);
-        if (!c.keeps) EXPECT_NE(said.find(NumberFormatter::IdleNumbers(g.Money)), std::string::npos) << said;
+        if (!c.keeps) {
+            EXPECT_NE(said.find(NumberFormatter::IdleNumbers(g.Money)), std::string::npos) << said;
+        }
         // What it says is kept.
         EXPECT_EQ(g.Diamonds, 9);
         EXPECT_EQ(g.Silos, 3);
