@@ -4,8 +4,9 @@
   const page = Module.beefarmPage || {};
   const say = (kind, text) => { if (page.notice) page.notice(kind, text); };
 
-  // The data folder lives in IndexedDB. It is read back before main runs; every replace in it
-  // asks for a copy back (coalesced: one copy at a time, one more if asked meanwhile).
+  // The data folder lives in IndexedDB. It is read back before main runs (readStorage); every
+  // replace in it asks for a copy back (coalesced: one copy at a time, one more if asked
+  // meanwhile).
   const storage = { busy: false, again: false, failing: false, retry: 0 };
   function flush() {
     if (storage.busy) { storage.again = true; return; }
@@ -86,8 +87,12 @@
     try { localStorage.removeItem(SNAPSHOT); } catch (e) { /* kept for the next start */ }
   }
 
-  Module.preRun = Module.preRun || [];
-  Module.preRun.push(() => {
+  // Read while the WebAssembly still compiles: as soon as this script has run (its file system
+  // is there by then), or at the latest before main.
+  let reading = false;
+  function readStorage() {
+    if (reading) return;
+    reading = true;
     FS.mkdir('/data');
     try {
       FS.mount(IDBFS, {}, '/data');
@@ -110,7 +115,10 @@
       }
       removeRunDependency('beefarm-data');
     }));
-  });
+  }
+  setTimeout(readStorage, 0);
+  Module.preRun = Module.preRun || [];
+  Module.preRun.push(readStorage);
 
   let lastPaste = null;
   document.addEventListener('paste', (e) => {

@@ -165,7 +165,13 @@ public:
             Log::Errorf("cannot create a renderer: {}", SDL_GetError());
             return false;
         }
+#ifdef __EMSCRIPTEN__
+        // A page's files are memory: a cache there would only copy every picture once more. (Kept
+        // in the page's storage, reading it back before the first frame cost what it saved.)
+        const std::string cacheDir = o_.spriteCacheDir;
+#else
         const std::string cacheDir = o_.spriteCacheDir.empty() ? SpriteCache::DefaultDir().string() : o_.spriteCacheDir;
+#endif
         renderer_ = Renderer::ForWindow(sdlRenderer_, o_.contentDir.empty() ? g_contentDir : o_.contentDir, cacheDir);
         renderer_->SetMarginColor(o_.marginColor);
         if (o_.sound) {

@@ -36,7 +36,7 @@ struct WindowOptions {
     std::function<void(const WindowPlace&)> placed;
     std::string contentDir;  // holds sprites/; empty: the folder given to SetContentDir
     // Where rasterised sprites are kept between starts; empty: the user's cache folder,
-    // ${XDG_CACHE_HOME:-~/.cache}/beefarm.
+    // ${XDG_CACHE_HOME:-~/.cache}/beefarm (in the browser: none).
     std::string spriteCacheDir;
     bool fullscreen = false;
     bool vsync = true;
