@@ -707,6 +707,7 @@ int RunWindow(Scene& scene, const WindowOptions& options) {
             auto* app = static_cast<App*>(a);
             if (app->Turn()) return;
             emscripten_cancel_main_loop();
+            SDL_DelEventWatch(&App::Watch, app);
             app->Finish();
             g_app = nullptr;
         },
