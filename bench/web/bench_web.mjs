@@ -1,5 +1,7 @@
 // The web build's figures in headless Chromium, as Google Benchmark JSON for scripts/bench.sh:
-//   FirstFrame   navigation to the first drawn frame, against the bare SDL page (floor)
+//   FirstFrame   navigation to the first drawn frame, against the bare SDL page (floor): a first
+//                visit (cold) and a second one in the same browser profile, from the service
+//                worker's copy and the storage the first left (warm)
 //   Download     everything a visit downloads and keeps (every file of the build), gzipped
 //   CoveredFarm  CPU of the page with the upgrades page over the farm, no input (floor: the bare
 //                SDL page idling in the browser's frames)
@@ -48,15 +50,27 @@ const FIRST_FRAME_HOOK = `(() => {
   wrap(window.CanvasRenderingContext2D && CanvasRenderingContext2D.prototype, ["drawImage", "putImageData", "fillRect"]);
 })();`;
 
-async function firstFrameMs(browser, url) {
+// Navigation to the first frame in a fresh profile; with `warm`, also of a second visit once the
+// first has run for a while (its service worker in charge, its storage written).
+async function firstFrameMs(browser, url, { warm = false } = {}) {
   const ctx = await browser.createBrowserContext();
-  try {
+  const visit = async () => {
     const page = await ctx.newPage();
     await page.setViewport(VIEWPORTS.phone412);
     await page.evaluateOnNewDocument(FIRST_FRAME_HOOK);
     await page.goto(url, { waitUntil: "domcontentloaded" });
     await page.waitForFunction(() => window.__firstFrameAt !== undefined, { timeout: 60_000, polling: 10 });
-    return await page.evaluate(() => window.__firstFrameAt);
+    return { page, ms: await page.evaluate(() => window.__firstFrameAt) };
+  };
+  try {
+    const first = await visit();
+    if (!warm) return { cold: first.ms };
+    await first.page.waitForFunction(() => navigator.serviceWorker && navigator.serviceWorker.controller, { timeout: 60_000, polling: 100 });
+    await sleep(3000);
+    // The tab closed and the game opened again, as a player comes back to it.
+    await first.page.close();
+    const second = await visit();
+    return { cold: first.ms, warm: second.ms };
   } finally {
     await ctx.close();
   }
@@ -138,13 +152,16 @@ async function idleFloor(ctx, url) {
 const game = await serve(opts.dist);
 const floor = await serve(opts.floor);
 const browser = await launch();
-const runs = { game: [], floor: [], cpu: [], gpu: [], floorCpu: [] };
+const runs = { game: [], gameWarm: [], floor: [], cpu: [], gpu: [], floorCpu: [] };
 try {
   await firstFrameMs(browser, game.url);  // warms the server's compressed copies and the disk
   await firstFrameMs(browser, floor.url);
   for (let i = 0; i < opts.repetitions; i++) {
-    runs.floor.push(await firstFrameMs(browser, floor.url));
-    runs.game.push(await firstFrameMs(browser, game.url));
+    const f = await firstFrameMs(browser, floor.url, { warm: false });
+    runs.floor.push(f.cold);
+    const g = await firstFrameMs(browser, game.url, { warm: true });
+    runs.game.push(g.cold);
+    runs.gameWarm.push(g.warm);
   }
   for (let i = 0; i < Math.min(3, opts.repetitions); i++) {
     const c = await pageCpu(browser, game.url, coveredFarm);
@@ -167,9 +184,16 @@ const row = (name, counters) => ({
 const report = {
   context: { date: new Date().toISOString(), executable: "bench_web", chromium: true },
   benchmarks: [
-    row("FirstFrame", { first_frame_ms: median(runs.game), floor_first_frame_ms: median(runs.floor), target_ratio_first_frame_ms: 2 }),
+    row("FirstFrame", {
+      first_frame_ms: median(runs.game), floor_first_frame_ms: median(runs.floor),
+      ratio_first_frame: median(runs.game) / median(runs.floor), target_ratio_first_frame_ms: 2,
+      warm_first_frame_ms: median(runs.gameWarm), ratio_warm_first_frame: median(runs.gameWarm) / median(runs.floor),
+    }),
     row("Download", { download_gzip_mb: sizes.total / MB, target_download_gzip_mb: 3, wasm_gzip_mb: sizes.wasm / MB, script_gzip_mb: sizes.script / MB, content_gzip_mb: sizes.other / MB }),
-    row("CoveredFarm", { page_cpu_pct: median(runs.cpu), floor_page_cpu_pct: median(runs.floorCpu), target_page_cpu_pct: 2, gpu_process_cpu_pct: median(runs.gpu) }),
+    row("CoveredFarm", {
+      page_cpu_pct: median(runs.cpu), floor_page_cpu_pct: median(runs.floorCpu),
+      ratio_page_cpu: median(runs.cpu) / median(runs.floorCpu), target_page_cpu_pct: 2, gpu_process_cpu_pct: median(runs.gpu),
+    }),
   ],
 };
 if (opts.out) fs.writeFileSync(opts.out, JSON.stringify(report, null, 2));
@@ -177,4 +201,5 @@ for (const b of report.benchmarks) {
   const { name, run_name, run_type, aggregate_name, repetitions, iterations, real_time, cpu_time, time_unit, ...c } = b;
   console.log(run_name.padEnd(12), Object.entries(c).map(([k, v]) => `${k}=${Number(v.toFixed(3))}`).join(" "));
 }
-console.log("first frame runs (ms): game", runs.game.map(Math.round).join(" "), "| floor", runs.floor.map(Math.round).join(" "));
+console.log("first frame runs (ms): game", runs.game.map(Math.round).join(" "), "| warm", runs.gameWarm.map(Math.round).join(" "),
+  "| floor", runs.floor.map(Math.round).join(" "));
