@@ -100,11 +100,23 @@ double Generator::Calculate() {
     return TotalRevenue;
 }
 
-Generator::RuntimeData Generator::GetRestorableData() const { return {name, Owned, NextBuildCostForOne}; }
+Generator::RuntimeData Generator::GetRestorableData() const {
+    RuntimeData d;
+    d.Id = name;
+#define BEEFARM_FIELD(type, member, saved, range, domain) d.saved = member;
+#define BEEFARM_UNSAVED(member, domain)
+    BEEFARM_GENERATOR_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)
+#undef BEEFARM_FIELD
+#undef BEEFARM_UNSAVED
+    return d;
+}
 
-void Generator::SetRestorableData(const RuntimeData& data) {
-    Owned = data.Owned;
-    NextBuildCostForOne = data.NextBuildCostForOne;
+void Generator::SetRestorableData(const RuntimeData& d) {
+#define BEEFARM_FIELD(type, member, saved, range, domain) member = d.saved;
+#define BEEFARM_UNSAVED(member, domain)
+    BEEFARM_GENERATOR_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)
+#undef BEEFARM_FIELD
+#undef BEEFARM_UNSAVED
 }
 
 }  // namespace IdleEngine::Generators

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/GeneratorFields.h"
+
 class GameData;
 class PiggyBank;
 
@@ -66,10 +68,14 @@ public:
     double TotalRevenue = 0;
     std::string RevenueAsText;
 
+    // The snapshot for the save file, from core/GeneratorFields.h; Id is the name.
     struct RuntimeData {
         std::string Id;
-        int Owned = 0;
-        double NextBuildCostForOne = 0;
+#define BEEFARM_FIELD(type, member, saved, range, domain) type saved{};
+#define BEEFARM_UNSAVED(member, domain)
+        BEEFARM_GENERATOR_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED)
+#undef BEEFARM_UNSAVED
+#undef BEEFARM_FIELD
     };
 
     // Uses the stored price; the panel keeps it current.

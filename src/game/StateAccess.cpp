@@ -13,6 +13,7 @@
 
 #include "engine/NumberText.h"
 #include "persistence/JsonWriter.h"
+#include "production/ProductionFields.h"
 
 namespace game {
 
@@ -55,45 +56,46 @@ const FieldDef<GameData> kGameDataFields[] = {BEEFARM_GAMEDATA_FIELDS(BEEFARM_FI
 #undef BEEFARM_FIELD
 #undef BEEFARM_UNSAVED
 
-// A generator's name keys its progress in the save; the rest but Owned, the price and the
-// running total is authored.
-const FieldDef<Generator> kGeneratorFields[] = {
-    F(Generator, name, Content), F(Generator, generatorType, Content), F(Generator, generatorCalculationType, Content),
-    F(Generator, currency, Content), F(Generator, Owned, Owned), F(Generator, OwnedMax, Content),
-    F(Generator, BaseCost, Content), F(Generator, Revenue, Content), F(Generator, RevenueNormalized, Content),
-    F(Generator, RevenueText, Content), F(Generator, CostFactor, Content),
-    F(Generator, NextBuildCostForOne, NonNegative), F(Generator, sprite, Content),
-    F(Generator, PointsForActivate, Content), F(Generator, TotalRevenue, Finite), F(Generator, RevenueAsText, Content),
-};
+// The records' own tables give their saved fields, each with what `set` may write; a generator's
+// name keys its progress in the save, and the rest but Owned, the price and the running total is
+// authored.
+#define BEEFARM_GENERATOR(type, member, saved, range, domain) F(Generator, member, domain),
+#define BEEFARM_GENERATOR_UNSAVED(member, domain) F(Generator, member, domain),
+const FieldDef<Generator> kGeneratorFields[] = {BEEFARM_GENERATOR_FIELDS(BEEFARM_GENERATOR, BEEFARM_GENERATOR_UNSAVED)};
+#undef BEEFARM_GENERATOR
+#undef BEEFARM_GENERATOR_UNSAVED
 
 const FieldDef<HoneyPump> kPumpFields[] = {
     F(HoneyPump, id, Content), F(HoneyPump, pumpName, Content), F(HoneyPump, anzahl, Content),
     F(HoneyPump, price, Content), F(HoneyPump, sprite, Content),
 };
-const FieldDef<HoneyPumpSlott> kSlotFields[] = {F(HoneyPumpSlott, id, NonNegative), F(HoneyPumpSlott, honeyPumpId, PumpId)};
+#define BEEFARM_SLOT(type, member, saved, range, domain) F(HoneyPumpSlott, member, domain),
+const FieldDef<HoneyPumpSlott> kSlotFields[] = {BEEFARM_HONEYPUMPSLOTT_FIELDS(BEEFARM_SLOT)};
+#undef BEEFARM_SLOT
 const FieldDef<BeeStock> kStockFields[] = {
     F(BeeStock, level, Content), F(BeeStock, stockName, Content), F(BeeStock, anzahl, Content),
     F(BeeStock, price, Content), F(BeeStock, sprite, Content),
 };
-const FieldDef<BeestockData> kBeestockFields[] = {
-    F(BeestockData, idInBeestock1, StockLevel), F(BeestockData, idInBeestock2, StockLevel),
-    F(BeestockData, idInBeestock3, StockLevel), F(BeestockData, idInBeestock4, StockLevel),
-    F(BeestockData, TotalMultiplier, NonNegative),
-};
+#define BEEFARM_BEESTOCK(type, member, saved, range, domain) F(BeestockData, member, domain),
+const FieldDef<BeestockData> kBeestockFields[] = {BEEFARM_BEESTOCKDATA_FIELDS(BEEFARM_BEESTOCK)};
+#undef BEEFARM_BEESTOCK
 const FieldDef<HoneyProduct> kProductFields[] = {
     F(HoneyProduct, id, Content), F(HoneyProduct, productName, Content), F(HoneyProduct, preis, Content),
     F(HoneyProduct, upgradePrice, Content), F(HoneyProduct, sprite, Content),
 };
-const FieldDef<ProductData> kProductDataFields[] = {F(ProductData, ProductIdInSlott, ProductId)};
+#define BEEFARM_PRODUCT(type, member, saved, range, domain) F(ProductData, member, domain),
+const FieldDef<ProductData> kProductDataFields[] = {BEEFARM_PRODUCTDATA_FIELDS(BEEFARM_PRODUCT)};
+#undef BEEFARM_PRODUCT
 const FieldDef<PrestigeLevel> kPrestigeLevelFields[] = {
     F(PrestigeLevel, id, Content), F(PrestigeLevel, levelName, Content), F(PrestigeLevel, prestigeFaktor, Content),
     F(PrestigeLevel, preisToUpgrade, Content), F(PrestigeLevel, sprite, Content),
 };
-const FieldDef<PrestigeData> kPrestigeDataFields[] = {F(PrestigeData, prestigeIdInSlott, PrestigeId)};
-const FieldDef<HoneyProductStatistic> kStatisticFields[] = {
-    F(HoneyProductStatistic, productid, ProductId), F(HoneyProductStatistic, earned, NonNegative),
-    F(HoneyProductStatistic, earnedLastMax, NonNegative), F(HoneyProductStatistic, earnedAllTimes, NonNegative),
-};
+#define BEEFARM_PRESTIGE(type, member, saved, range, domain) F(PrestigeData, member, domain),
+const FieldDef<PrestigeData> kPrestigeDataFields[] = {BEEFARM_PRESTIGEDATA_FIELDS(BEEFARM_PRESTIGE)};
+#undef BEEFARM_PRESTIGE
+#define BEEFARM_STATISTIC(type, member, saved, range, domain) F(HoneyProductStatistic, member, domain),
+const FieldDef<HoneyProductStatistic> kStatisticFields[] = {BEEFARM_HONEYPRODUCTSTATISTIC_FIELDS(BEEFARM_STATISTIC)};
+#undef BEEFARM_STATISTIC
 
 #undef F
 

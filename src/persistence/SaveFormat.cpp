@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "persistence/JsonWriter.h"
+#include "production/ProductionFields.h"
 
 namespace persistence {
 
@@ -46,10 +47,13 @@ struct Schema<GameData::RuntimeData> {
 #undef BEEFARM_UNSAVED
 };
 
+// The member lists, with each field's range on load, come from the records' field tables.
 template <>
 struct Schema<HoneyPumpSlott> {
-    static constexpr auto fields = std::make_tuple(F("id", &HoneyPumpSlott::id, Range::Count),
-                                                   F("honeyPumpId", &HoneyPumpSlott::honeyPumpId, Range::PumpId));
+    using R = HoneyPumpSlott;
+#define BEEFARM_FIELD(type, member, saved, range, domain) std::make_tuple(F(#saved, &R::saved, Range::range)),
+    static constexpr auto fields = std::tuple_cat(BEEFARM_HONEYPUMPSLOTT_FIELDS(BEEFARM_FIELD) std::tuple<>());
+#undef BEEFARM_FIELD
 };
 
 template <>
@@ -61,40 +65,43 @@ struct Schema<HoneypumpData::RuntimeData> {
 template <>
 struct Schema<BeestockData::RuntimeData> {
     using R = BeestockData::RuntimeData;
-    static constexpr auto fields =
-        std::make_tuple(F("Id", &R::Id), F("idInBeestock1", &R::idInBeestock1, Range::StockLevel),
-                        F("idInBeestock2", &R::idInBeestock2, Range::StockLevel),
-                        F("idInBeestock3", &R::idInBeestock3, Range::StockLevel),
-                        F("idInBeestock4", &R::idInBeestock4, Range::StockLevel),
-                        F("totalMultiplier", &R::totalMultiplier, Rt));
+#define BEEFARM_FIELD(type, member, saved, range, domain) , F(#saved, &R::saved, Range::range)
+    static constexpr auto fields = std::make_tuple(F("Id", &R::Id) BEEFARM_BEESTOCKDATA_FIELDS(BEEFARM_FIELD));
+#undef BEEFARM_FIELD
 };
 
 template <>
 struct Schema<ProductData::RuntimeData> {
     using R = ProductData::RuntimeData;
-    static constexpr auto fields = std::make_tuple(F("Id", &R::Id), F("productIdinSlott", &R::productIdinSlott, Range::ProductId));
+#define BEEFARM_FIELD(type, member, saved, range, domain) , F(#saved, &R::saved, Range::range)
+    static constexpr auto fields = std::make_tuple(F("Id", &R::Id) BEEFARM_PRODUCTDATA_FIELDS(BEEFARM_FIELD));
+#undef BEEFARM_FIELD
 };
 
 template <>
 struct Schema<PrestigeData::RuntimeData> {
     using R = PrestigeData::RuntimeData;
-    static constexpr auto fields = std::make_tuple(F("Id", &R::Id), F("PrestigeIdInSlott", &R::PrestigeIdInSlott, Range::PrestigeId));
+#define BEEFARM_FIELD(type, member, saved, range, domain) , F(#saved, &R::saved, Range::range)
+    static constexpr auto fields = std::make_tuple(F("Id", &R::Id) BEEFARM_PRESTIGEDATA_FIELDS(BEEFARM_FIELD));
+#undef BEEFARM_FIELD
 };
 
 template <>
 struct Schema<Generator::RuntimeData> {
     using R = Generator::RuntimeData;
-    static constexpr auto fields =
-        std::make_tuple(F("Id", &R::Id), F("Owned", &R::Owned, Range::Owned),
-                        F("NextBuildCostForOne", &R::NextBuildCostForOne, Range::Price));
+#define BEEFARM_FIELD(type, member, saved, range, domain) , F(#saved, &R::saved, Range::range)
+#define BEEFARM_UNSAVED(member, domain)
+    static constexpr auto fields = std::make_tuple(F("Id", &R::Id) BEEFARM_GENERATOR_FIELDS(BEEFARM_FIELD, BEEFARM_UNSAVED));
+#undef BEEFARM_FIELD
+#undef BEEFARM_UNSAVED
 };
 
 template <>
 struct Schema<HoneyProductStatistic> {
     using R = HoneyProductStatistic;
-    static constexpr auto fields = std::make_tuple(F("productid", &R::productid), F("earned", &R::earned, A),
-                                                   F("earnedLastMax", &R::earnedLastMax, A),
-                                                   F("earnedAllTimes", &R::earnedAllTimes, A));
+#define BEEFARM_FIELD(type, member, saved, range, domain) std::make_tuple(F(#saved, &R::saved, Range::range)),
+    static constexpr auto fields = std::tuple_cat(BEEFARM_HONEYPRODUCTSTATISTIC_FIELDS(BEEFARM_FIELD) std::tuple<>());
+#undef BEEFARM_FIELD
 };
 
 template <>

@@ -102,15 +102,9 @@ void SaveManager::Apply(const SavingData& d, const persistence::ParseResult* rea
     if (!has("gameRData") || !has("productRData")) SetNewGameValues();
     if (has("gameRData")) _gameData->SetRestorableData(d.gameRData);
     if (has("honeypumpRData")) _honeypumpData->SlottListe = d.honeypumpRData.SlottList;
-    if (has("beestockRData")) {
-        _beestockData->idInBeestock1 = d.beestockRData.idInBeestock1;
-        _beestockData->idInBeestock2 = d.beestockRData.idInBeestock2;
-        _beestockData->idInBeestock3 = d.beestockRData.idInBeestock3;
-        _beestockData->idInBeestock4 = d.beestockRData.idInBeestock4;
-        _beestockData->TotalMultiplier = d.beestockRData.totalMultiplier;
-    }
-    if (has("productRData")) _productData->ProductIdInSlott = d.productRData.productIdinSlott;
-    if (has("prestigeRData")) _prestigeData->prestigeIdInSlott = d.prestigeRData.PrestigeIdInSlott;
+    if (has("beestockRData")) _beestockData->SetRestorableData(d.beestockRData);
+    if (has("productRData")) _productData->SetRestorableData(d.productRData);
+    if (has("prestigeRData")) _prestigeData->SetRestorableData(d.prestigeRData);
     // By name through an index (the first record of a name wins): content may have many.
     std::map<std::string_view, const Generator::RuntimeData*> saved;
     for (const auto& r : d.generatorRDataListe) saved.emplace(r.Id, &r);

@@ -26,13 +26,16 @@ const BeeStock* BeestockData::StockAt(int level) const {
 }
 
 BeestockData::RuntimeData BeestockData::GetRestorableData() const {
-    return {name, idInBeestock1, idInBeestock2, idInBeestock3, idInBeestock4, TotalMultiplier};
+    RuntimeData d;
+    d.Id = name;
+#define BEEFARM_FIELD(type, member, saved, range, domain) d.saved = member;
+    BEEFARM_BEESTOCKDATA_FIELDS(BEEFARM_FIELD)
+#undef BEEFARM_FIELD
+    return d;
 }
 
 void BeestockData::SetRestorableData(const RuntimeData& d) {
-    idInBeestock1 = d.idInBeestock1;
-    idInBeestock2 = d.idInBeestock2;
-    idInBeestock3 = d.idInBeestock3;
-    idInBeestock4 = d.idInBeestock4;
-    TotalMultiplier = d.totalMultiplier;
+#define BEEFARM_FIELD(type, member, saved, range, domain) member = d.saved;
+    BEEFARM_BEESTOCKDATA_FIELDS(BEEFARM_FIELD)
+#undef BEEFARM_FIELD
 }

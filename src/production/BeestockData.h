@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "production/BeeStock.h"
+#include "production/ProductionFields.h"
 
 class BeestockData {
 public:
@@ -16,13 +17,12 @@ public:
     int idInBeestock4 = 0;
     double TotalMultiplier = 1;
 
+    // The snapshot for the save file, from production/ProductionFields.h.
     struct RuntimeData {
         std::string Id;
-        int idInBeestock1 = 0;
-        int idInBeestock2 = 0;
-        int idInBeestock3 = 0;
-        int idInBeestock4 = 0;
-        double totalMultiplier = 0;
+#define BEEFARM_FIELD(type, member, saved, range, domain) type saved{};
+        BEEFARM_BEESTOCKDATA_FIELDS(BEEFARM_FIELD)
+#undef BEEFARM_FIELD
     };
 
     // Slots are numbered 1 to 4; any other number changes nothing.

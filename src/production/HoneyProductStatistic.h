@@ -1,4 +1,5 @@
-// HoneyProductStatistic: running honey totals of one product.
+// HoneyProductStatistic: running honey totals of one product. Its fields as the save and the driver
+// see them are in production/ProductionFields.h.
 #pragma once
 
 struct HoneyProductStatistic {

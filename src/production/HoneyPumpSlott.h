@@ -1,4 +1,5 @@
-// HoneyPumpSlott: one pump slot of the farm; honeyPumpId 0 means empty.
+// HoneyPumpSlott: one pump slot of the farm; honeyPumpId 0 means empty. Its fields as the save and
+// the driver see them are in production/ProductionFields.h.
 #pragma once
 
 struct HoneyPumpSlott {

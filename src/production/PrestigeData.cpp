@@ -14,3 +14,18 @@ const PrestigeLevel* PrestigeData::FindLevel(int id) const {
     }
     return nullptr;
 }
+
+PrestigeData::RuntimeData PrestigeData::GetRestorableData() const {
+    RuntimeData d;
+    d.Id = name;
+#define BEEFARM_FIELD(type, member, saved, range, domain) d.saved = member;
+    BEEFARM_PRESTIGEDATA_FIELDS(BEEFARM_FIELD)
+#undef BEEFARM_FIELD
+    return d;
+}
+
+void PrestigeData::SetRestorableData(const RuntimeData& d) {
+#define BEEFARM_FIELD(type, member, saved, range, domain) member = d.saved;
+    BEEFARM_PRESTIGEDATA_FIELDS(BEEFARM_FIELD)
+#undef BEEFARM_FIELD
+}

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "production/PrestigeLevel.h"
+#include "production/ProductionFields.h"
 
 class GameData;
 
@@ -14,9 +15,12 @@ public:
     std::vector<PrestigeLevel> prestigeLevelList;  // authored, never changed at run time
     int prestigeIdInSlott = 0;
 
+    // The snapshot for the save file, from production/ProductionFields.h.
     struct RuntimeData {
         std::string Id;
-        int PrestigeIdInSlott = 0;
+#define BEEFARM_FIELD(type, member, saved, range, domain) type saved{};
+        BEEFARM_PRESTIGEDATA_FIELDS(BEEFARM_FIELD)
+#undef BEEFARM_FIELD
     };
 
     // Neither checks nor charges the price: the panel offers only reached levels and the reset
@@ -24,6 +28,6 @@ public:
     void UpgradeSlott(const PrestigeLevel& nextLevel, GameData& gameData);
     const PrestigeLevel* FindLevel(int id) const;
 
-    RuntimeData GetRestorableData() const { return {name, prestigeIdInSlott}; }
-    void SetRestorableData(const RuntimeData& data) { prestigeIdInSlott = data.PrestigeIdInSlott; }
+    RuntimeData GetRestorableData() const;
+    void SetRestorableData(const RuntimeData& data);
 };

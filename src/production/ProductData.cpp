@@ -17,6 +17,17 @@ const HoneyProduct* ProductData::FindProduct(int id) const {
     return nullptr;
 }
 
-ProductData::RuntimeData ProductData::GetRestorableData() const { return {name, ProductIdInSlott}; }
+ProductData::RuntimeData ProductData::GetRestorableData() const {
+    RuntimeData d;
+    d.Id = name;
+#define BEEFARM_FIELD(type, member, saved, range, domain) d.saved = member;
+    BEEFARM_PRODUCTDATA_FIELDS(BEEFARM_FIELD)
+#undef BEEFARM_FIELD
+    return d;
+}
 
-void ProductData::SetRestorableData(const RuntimeData& data) { ProductIdInSlott = data.productIdinSlott; }
+void ProductData::SetRestorableData(const RuntimeData& d) {
+#define BEEFARM_FIELD(type, member, saved, range, domain) member = d.saved;
+    BEEFARM_PRODUCTDATA_FIELDS(BEEFARM_FIELD)
+#undef BEEFARM_FIELD
+}

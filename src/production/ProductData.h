@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "production/HoneyProduct.h"
+#include "production/ProductionFields.h"
 
 class GameData;
 
@@ -15,9 +16,12 @@ public:
     std::vector<HoneyProduct> honeyProductList;  // authored, never changed at run time
     int ProductIdInSlott = 1;
 
+    // The snapshot for the save file, from production/ProductionFields.h.
     struct RuntimeData {
         std::string Id;
-        int productIdinSlott = 0;
+#define BEEFARM_FIELD(type, member, saved, range, domain) type saved{};
+        BEEFARM_PRODUCTDATA_FIELDS(BEEFARM_FIELD)
+#undef BEEFARM_FIELD
     };
 
     // The product panel calls this before it raises OnChangeProductE.

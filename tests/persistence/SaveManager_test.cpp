@@ -255,6 +255,50 @@ TEST_F(SaveFixture, AFailedWriteLeavesThePreviousFileAndTheNextSaveTriesAgain) {
     EXPECT_NE(ReadAll(File()).find("\"money\":2.0"), std::string::npos);
 }
 
+TEST_F(SaveFixture, EverySavedFieldOfTheOtherRecordsIsSavedLoadedAndReachableByTheDriver) {
+    // Made from the records' own tables: a field forgotten in the save or the driver fails here.
+    struct Field {
+        std::string path, value;
+    };
+    std::vector<Field> fields;
+    std::string record;
+    auto add = [&](const char* member, const std::string& type, const std::string& domain) {
+        std::string v = type == "int" ? std::to_string(3 + fields.size()) : std::to_string(fields.size()) + ".25";
+        if (domain == "StockLevel" || domain == "PumpId" || domain == "PrestigeId") v = "2";
+        if (domain == "ProductId") v = "3";
+        if (domain == "Owned") v = "1";
+        fields.push_back({record + member, v});
+    };
+#define SAVED(type, member, saved, range, domain) add(#member, #type, #domain);
+#define UNSAVED(member, domain)
+    record = "BeestockData.";
+    BEEFARM_BEESTOCKDATA_FIELDS(SAVED)
+    record = "ProductData.";
+    BEEFARM_PRODUCTDATA_FIELDS(SAVED)
+    record = "PrestigeData.";
+    BEEFARM_PRESTIGEDATA_FIELDS(SAVED)
+    record = "HoneypumpData.SlottListe.0.";
+    BEEFARM_HONEYPUMPSLOTT_FIELDS(SAVED)
+    record = "StatisticData.0.";
+    BEEFARM_HONEYPRODUCTSTATISTIC_FIELDS(SAVED)
+    record = "Generators.0.";
+    BEEFARM_GENERATOR_FIELDS(SAVED, UNSAVED)
+#undef SAVED
+#undef UNSAVED
+    scene->Begin();
+    for (const Field& f : fields) {
+        std::string error;
+        ASSERT_TRUE(game::SetField(*ctx, f.path, f.value, error)) << f.path << ": " << error;
+    }
+    ASSERT_TRUE(manager->Save());
+    Restart();
+    for (const Field& f : fields) {
+        std::string json, error;
+        ASSERT_TRUE(game::StateField(*ctx, f.path, json, error)) << f.path << ": " << error;
+        EXPECT_EQ(std::stod(json), std::stod(f.value)) << f.path << " did not come back from the save";
+    }
+}
+
 TEST_F(SaveFixture, EveryGameDataFieldIsSavedLoadedAndReachableByTheDriver) {
     // Made from the same table as the record: a field forgotten in any one place fails here.
     struct Field {
