@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -103,16 +104,24 @@ private:
     bool ok_ = true;
 };
 
-bool ReadGameData(const json& j, GameData& g, std::string& error) {
+// Each member of `j` into the GameData field it names, checked for its type; `check`, when
+// given, says what is wrong with the value just set (empty when nothing). `where` names the entry.
+bool ReadGameData(const json& j, GameData& g, const std::string& where, std::string& error,
+                  const std::function<std::string(const GameData&, std::string_view)>& check = {}) {
     if (!j.is_object()) {
-        error = "GameData: must be an object";
+        error = where + ": must be an object";
         return false;
     }
     for (auto it = j.begin(); it != j.end(); ++it) {
         const std::string text = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
         std::string why;
         if (!SetGameDataField(g, it.key(), text, why)) {
-            error = "GameData: " + why;
+            error = where + ": " + why;
+            return false;
+        }
+        if (!check) continue;
+        if (const std::string problem = check(g, it.key()); !problem.empty()) {
+            error = fmt::format("{}: {} {}", where, it.key(), problem);
             return false;
         }
     }
@@ -161,24 +170,11 @@ bool ReadNewGame(const json& j, Content& c, std::string& error) {
     NewGame& n = c.newGame;
     n.record = c.gameData;
     if (j.contains("GameData")) {
-        const json& values = j["GameData"];
-        if (!values.is_object()) {
-            error = "newGame.GameData: must be an object";
-            return false;
-        }
-        for (auto it = values.begin(); it != values.end(); ++it) {
-            const std::string text = it.value().is_string() ? it.value().get<std::string>() : it.value().dump();
-            std::string why;
-            if (!SetGameDataField(n.record, it.key(), text, why)) {
-                error = "newGame.GameData: " + why;
-                return false;
-            }
-            if (const std::string problem = StartingValueProblem(n.record, it.key()); !problem.empty()) {
-                error = fmt::format("newGame.GameData: {} {}", it.key(), problem);
-                return false;
-            }
-            n.Set(it.key());
-        }
+        auto checked = [&n](const GameData& g, std::string_view field) {
+            n.Set(field);
+            return StartingValueProblem(g, field);
+        };
+        if (!ReadGameData(j["GameData"], n.record, "newGame.GameData", error, checked)) return false;
     }
     if (j.contains("ProductData")) {
         EntryReader r(j["ProductData"], "newGame.ProductData", error);
@@ -692,7 +688,7 @@ bool ParseContent(std::string_view text, Content& out, std::string& error) {
         }
     }
     try {
-        if (!ReadGameData(j["GameData"], c.gameData, error) || !ReadGenerators(j["generators"], c, error) ||
+        if (!ReadGameData(j["GameData"], c.gameData, "GameData", error) || !ReadGenerators(j["generators"], c, error) ||
             !ReadPumps(j["honeyPumps"], c, error) || !ReadStocks(j["beeStocks"], c, error) ||
             !ReadProducts(j["honeyProducts"], c, error) || !ReadPrestige(j["prestigeLevels"], c, error) ||
             !ReadNewGame(j["newGame"], c, error) || !ReadLayout(j["scene"], c, error) ||

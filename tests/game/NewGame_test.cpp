@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "game/Game.h"
+#include "support/TestGame.h"
 
 namespace fs = std::filesystem;
 
@@ -25,21 +25,17 @@ TEST(NewGame, StartsFromTheValuesTheContentGives) {
     farm["newGame"]["GameData"]["PreisProHoney"] = 0.45;
     std::ofstream(content / "farm.json") << farm.dump();
 
-    game::GameOptions o;
-    o.dataDir = dir / "data";
-    o.contentDir = content;
-    o.fixedClock = true;
-    o.nowTicks = 630822816000000000;  // 2000-01-01
-    game::Game game(o);
     std::string error;
-    ASSERT_TRUE(game.Init(error)) << error;
-    const GameData& g = game.context().gameData;
+    auto game = NewTestGame(dir / "data", "", error, content);
+    ASSERT_TRUE(game) << error;
+    const GameData& g = game->context().gameData;
     // As loaded, before the first frame: the stock calculation takes the capacity over from there.
     EXPECT_EQ(g.MaxProduceBees, 777);
     EXPECT_EQ(g.PreisProHoney, 0.45);
     EXPECT_EQ(g.MaxProduceHoneyPerMinute, 5000);  // what the copy leaves as shipped
     // The price stays until the product changes.
-    for (int i = 0; i < 120; ++i) game.RunFrame(1.0 / 60);
+    for (int i = 0; i < 120; ++i) game->RunFrame(1.0 / 60);
     EXPECT_EQ(g.PreisProHoney, 0.45);
+    game.reset();
     fs::remove_all(dir);
 }
