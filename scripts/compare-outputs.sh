@@ -109,6 +109,9 @@ sed -i "s#$work/head#OUT#g" "$work/head/shots/"*.txt "$work/head/shots/"*.out
 
 # The simulator reports its own wall-clock speed; that is not an output of the game.
 sed -i -E '/"wallSeconds"|"simulatedHoursPerSecond"|^ *ran in /d' "$work/base/sim/"* "$work/head/sim/"*
+# Nor is the folder each commit's content was read from.
+sed -i "s#$cache/$base/src#SRC#g" "$work/base/sim/"*
+sed -i "s#$cache/$head/src#SRC#g" "$work/head/sim/"*
 
 keep="$cache/last"; rm -rf "$keep"; cp -r "$work" "$keep"
 
