@@ -9,9 +9,9 @@
 #include "core/GameData.h"
 #include "production/GameManager.h"
 #include "core/Generator.h"
+#include "core/Purchases.h"
 #include "engine/Log.h"
 #include "production/HoneypumpData.h"
-#include "ui/GeneratorUi.h"
 
 using IdleEngine::Generators::GeneratorType;
 
@@ -25,7 +25,7 @@ double RoundHalfToEven(double x) {
 }
 
 void CalculatorManager::OnEnable() {
-    connections_ += GeneratorUi::OnBuyGeneratorE.Subscribe(this, &CalculatorManager::RecalculateGenerators);
+    connections_ += rules::OnBuyGeneratorE.Subscribe(this, &CalculatorManager::RecalculateGenerators);
     connections_ += GameManager::OnUpdateUiE.Subscribe(this, &CalculatorManager::RecalculateGenerators);
 }
 

@@ -8,12 +8,12 @@
 
 #include "core/Amount.h"
 #include "core/OfflineProgressionPopUp.h"
+#include "core/Purchases.h"
 #include "engine/Clock.h"
 #include "engine/Log.h"
 #include "engine/Preferences.h"
 #include "engine/Scene.h"
 #include "core/PreferenceKeys.h"
-#include "ui/TimeWarpPanelUi.h"
 
 #include "core/GameData.h"
 #include "production/ProductData.h"
@@ -120,7 +120,7 @@ float GameManager::IdleFor() const {
     return std::max(0.f, TickLenghtTmp);
 }
 
-void GameManager::OnEnable() { connections_ += TimeWarpPanelUi::OnBuyedTimeWarpE.Subscribe(this, &GameManager::Warping); }
+void GameManager::OnEnable() { connections_ += rules::OnBuyedTimeWarpE.Subscribe(this, &GameManager::Warping); }
 
 void GameManager::OnDisable() { connections_.Clear(); }
 

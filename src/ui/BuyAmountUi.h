@@ -5,7 +5,7 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "ui/BuyAmount.h"
+#include "core/BuyAmount.h"
 
 namespace engine {
 class Button;

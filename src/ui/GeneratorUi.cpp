@@ -5,6 +5,7 @@
 #include "core/GameData.h"
 #include "production/GameManager.h"
 #include "core/Generator.h"
+#include "core/Purchases.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -126,21 +127,7 @@ float GeneratorUi::IdleFor() const {
 
 void GeneratorUi::OnUpdateClick() {
     if (!Ready()) return;
-    if (amount() == BuyAmount::One) {
-        _generator->Buy(*_gameData);
-        if (OnBuyGeneratorE.HasSubscribers()) OnBuyGeneratorE.Raise();
-    } else if (const GeneratorPurchase purchase = Purchase(); purchase.affordable) {
-        // Level by level, as that many single taps would: each pays the price the step before
-        // left, and the rates follow every level.
-        for (int i = 0; i < purchase.count; ++i) {
-            _generator->UpdateNextBiuildCosts();
-            _generator->Buy(*_gameData);
-            if (OnBuyGeneratorE.HasSubscribers()) OnBuyGeneratorE.Raise();
-        }
-    } else if (OnBuyGeneratorE.HasSubscribers()) {
-        // Refused as a single unaffordable tap is: nothing bought, the event all the same.
-        OnBuyGeneratorE.Raise();
-    }
+    rules::BuyGeneratorLevels(*_generator, *_gameData, amount());
     SliderUpdate();
     ButtonsUpdateUi();
     if (feedbacks) {

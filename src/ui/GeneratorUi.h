@@ -1,6 +1,6 @@
 // GeneratorUi: the upgrade panel of one generator: title, price, owned count and bonus, bought
-// on a tap or again and again while the button is held. Raises OnBuyGeneratorE after every
-// buy tap, so the rates are recalculated before the panel redraws.
+// on a tap or again and again while the button is held, through rules::BuyGeneratorLevels,
+// which raises OnBuyGeneratorE after every level, so the rates follow before the panel redraws.
 #pragma once
 
 #include <optional>
@@ -10,7 +10,8 @@
 #include "engine/Feedback.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
-#include "ui/BuyAmount.h"
+#include "core/BuyAmount.h"
+#include "core/Purchases.h"
 #include "ui/ButtonTints.h"
 
 namespace engine {
@@ -28,7 +29,7 @@ class BuyAmountUi;
 class GeneratorUi : public engine::Component {
 public:
     using UpdateGenerator = void();
-    static inline engine::Event<> OnBuyGeneratorE{"GeneratorUi.OnBuyGeneratorE"};
+    static inline engine::Event<>& OnBuyGeneratorE = rules::OnBuyGeneratorE;
 
     static constexpr float kHoldDelay = 0.4f;      // first repeated purchase after the press
     static constexpr float kRepeatDelay = 0.125f;  // then one every this long

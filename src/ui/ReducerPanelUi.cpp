@@ -7,23 +7,9 @@
 #include "engine/Ui.h"
 #include "ui/NumberFormatter.h"
 
-std::optional<double> ReducerPanelUi::PriceOf(ReducerType type) {
-    switch (type) {
-        case ReducerType::Research: return 2000;
-        case ReducerType::HoneyPump: return 1000;
-        case ReducerType::BeeStock: return 1500;
-    }
-    return std::nullopt;
-}
+std::optional<double> ReducerPanelUi::PriceOf(ReducerType type) { return rules::ReducerPrice(type); }
 
-bool* ReducerPanelUi::FlagOf(GameData& data, ReducerType type) {
-    switch (type) {
-        case ReducerType::Research: return &data.reducePreisForResearch;
-        case ReducerType::HoneyPump: return &data.reducePresForHoneypump;
-        case ReducerType::BeeStock: return &data.reducePreisForBeeStock;
-    }
-    return nullptr;
-}
+bool* ReducerPanelUi::FlagOf(GameData& data, ReducerType type) { return rules::ReducerFlag(data, type); }
 
 void ReducerPanelUi::OnEnable() {
     connections_ += GameManager::OnUpdateUiE.Subscribe(this, &ReducerPanelUi::updateData);
@@ -62,20 +48,12 @@ void ReducerPanelUi::BuyButton_Clicked() {
                            static_cast<int>(reducerType));
         return;
     }
-    // Owned for good: a second purchase would only take the diamonds.
-    if (*flag) {
+    // Owned already, or a tap after the diamonds fell short (the button follows them once per
+    // tick): nothing bought, and the panel does not pretend it was.
+    if (!rules::BuyReducer(*gameData, reducerType)) {
         updateData();
         return;
     }
-    // The button follows the diamonds once per tick; a tap in between buys nothing and the
-    // panel does not pretend it did.
-    if (gameData->Diamonds < *price) {
-        engine::Log::Infof("reducer {}: {} diamonds short, nothing bought", static_cast<int>(reducerType), *price - gameData->Diamonds);
-        updateData();
-        return;
-    }
-    *flag = true;
-    gameData->Diamonds -= *price;
     engine::Feedback* fb = scene().platform().feedback;
     if (feadback && fb) fb->Play(*feadback, &gameObject());
     updateData();

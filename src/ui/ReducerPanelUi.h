@@ -6,6 +6,7 @@
 
 #include <optional>
 
+#include "core/Purchases.h"
 #include "engine/Event.h"
 #include "engine/Feedback.h"
 #include "engine/GameObject.h"
@@ -15,8 +16,6 @@ namespace engine {
 class Button;
 class Text;
 }  // namespace engine
-
-enum class ReducerType { Research = 0, HoneyPump = 1, BeeStock = 2 };
 
 class ReducerPanelUi : public engine::Component {
 public:

@@ -1,6 +1,7 @@
 #include "ui/SpeeCarBoosterPanelUi.h"
 
 #include "core/GameData.h"
+#include "core/Purchases.h"
 #include "production/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -32,19 +33,16 @@ void SpeeCarBoosterPanelUi::BuyButton_Clicked() {
         return;
     }
     // The button follows the diamonds once per tick; a tap after another booster spent them
-    // in between must not run the diamonds below zero.
-    if (_gameData->Diamonds < Price) {
-        engine::Log::Infof("convoy of {} cars: {} diamonds short, nothing bought", amountCars, Price - _gameData->Diamonds);
-        updateData();
-        return;
-    }
-    _gameData->Diamonds -= Price;
-    if (engine::Button* b = BuyButton.Get()) b->interactable = false;
-    if (GuiController* gui = _guiController.Get()) {
-        gui->DeselectAllPannels();
-        gui->DeselectAllModals();
-    }
-    engine::Feedback* fb = scene().platform().feedback;
-    if (feadback && fb) fb->Play(*feadback, &gameObject());
-    if (OnBuyedSpeedCarBonusE.HasSubscribers()) OnBuyedSpeedCarBonusE.Raise(amountCars);
+    // in between buys nothing.
+    const bool bought = rules::BuySpeedCars(*_gameData, amountCars, Price, [this] {
+        if (engine::Button* b = BuyButton.Get()) b->interactable = false;
+        // Every screen closes, so the convoy is in view.
+        if (GuiController* gui = _guiController.Get()) {
+            gui->DeselectAllPannels();
+            gui->DeselectAllModals();
+        }
+        engine::Feedback* fb = scene().platform().feedback;
+        if (feadback && fb) fb->Play(*feadback, &gameObject());
+    });
+    if (!bought) updateData();
 }

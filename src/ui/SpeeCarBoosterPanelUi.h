@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/Purchases.h"
 #include "engine/Event.h"
 #include "engine/Feedback.h"
 #include "engine/GameObject.h"
@@ -19,7 +20,7 @@ class Text;
 class SpeeCarBoosterPanelUi : public engine::Component {
 public:
     using BuyedSpeedCarBonus = void(int amount);
-    static inline engine::Event<int> OnBuyedSpeedCarBonusE{"SpeeCarBoosterPanelUi.OnBuyedSpeedCarBonusE"};
+    static inline engine::Event<int>& OnBuyedSpeedCarBonusE = rules::OnBuyedSpeedCarBonusE;
 
     SpeeCarBoosterPanelUi() = default;
     SpeeCarBoosterPanelUi(GameData& data, GuiController& gui);

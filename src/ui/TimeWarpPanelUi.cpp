@@ -1,6 +1,7 @@
 #include "ui/TimeWarpPanelUi.h"
 
 #include "core/GameData.h"
+#include "core/Purchases.h"
 #include "production/GameManager.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -28,16 +29,10 @@ void TimeWarpPanelUi::BuyButton_Clicked() {
         engine::Log::Warnf("TimeWarpPanelUi on {}: no game data; nothing bought", gameObject().Path());
         return;
     }
-    // The button follows the diamonds once per tick; a tap after another booster spent them
-    // in between must not run the diamonds below zero.
-    if (_gameData->Diamonds < Price) {
-        engine::Log::Infof("time warp {} h: {} diamonds short, nothing bought", WarpHours, Price - _gameData->Diamonds);
-        updateData();
-        return;
-    }
-    _gameData->Diamonds -= Price;
-    if (engine::Button* b = BuyButton.Get()) b->interactable = false;
-    engine::Feedback* fb = scene().platform().feedback;
-    if (feadback && fb) fb->Play(*feadback, &gameObject());
-    if (OnBuyedTimeWarpE.HasSubscribers()) OnBuyedTimeWarpE.Raise(WarpHours);
+    const bool bought = rules::BuyTimeWarp(*_gameData, WarpHours, Price, [this] {
+        if (engine::Button* b = BuyButton.Get()) b->interactable = false;
+        engine::Feedback* fb = scene().platform().feedback;
+        if (feadback && fb) fb->Play(*feadback, &gameObject());
+    });
+    if (!bought) updateData();
 }

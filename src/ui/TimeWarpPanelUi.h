@@ -5,6 +5,7 @@
 
 #include <optional>
 
+#include "core/Purchases.h"
 #include "engine/Event.h"
 #include "engine/Feedback.h"
 #include "engine/GameObject.h"
@@ -18,7 +19,7 @@ class Text;
 class TimeWarpPanelUi : public engine::Component {
 public:
     using BuyedTimeWarp = void(int hours);
-    static inline engine::Event<int> OnBuyedTimeWarpE{"TimeWarpPanelUi.OnBuyedTimeWarpE"};
+    static inline engine::Event<int>& OnBuyedTimeWarpE = rules::OnBuyedTimeWarpE;
 
     TimeWarpPanelUi() = default;
     explicit TimeWarpPanelUi(GameData& data) : _gameData(&data) {}

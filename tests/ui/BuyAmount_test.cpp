@@ -1,7 +1,7 @@
 // Buying ten or as many as the money pays for: the total is what that many single purchases
 // charge, level by level, and a tap (or a held button) buys exactly those; the maximum caps it;
 // dimmed buttons tell the wait at the money rate, refreshed on the tick.
-#include "ui/BuyAmount.h"
+#include "core/BuyAmount.h"
 
 #include <gtest/gtest.h>
 

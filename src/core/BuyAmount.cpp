@@ -1,4 +1,4 @@
-#include "ui/BuyAmount.h"
+#include "core/BuyAmount.h"
 
 #include <algorithm>
 
