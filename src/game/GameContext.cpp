@@ -26,6 +26,8 @@ void GameContext::Init(Content loaded) {
     statisticData = StatisticData{};
     prestigeData = PrestigeData{};
     prestigeData.prestigeLevelList = content.prestigeLevels;
+    runRecords = {&gameData, &honeypumpData, &beestockData, &productData, &prestigeData, &statisticData, {}, &content.newGame};
+    for (auto& gen : generators) runRecords.generators.push_back(gen.get());
 }
 
 Generator* GameContext::FindGenerator(std::string_view name) const {

@@ -17,6 +17,7 @@
 #include "production/HoneypumpData.h"
 #include "production/PrestigeData.h"
 #include "production/ProductData.h"
+#include "production/ProductionPurchases.h"
 #include "production/StatisticData.h"
 
 namespace game {
@@ -35,6 +36,8 @@ struct GameContext {
     ProductData productData;
     StatisticData statisticData;
     PrestigeData prestigeData;
+    // The records above as the purchases and run resets take them, filled by Init.
+    rules::RunRecords runRecords;
 
     // Fills the records from `content` (authored values) and wires their references.
     void Init(Content loaded);

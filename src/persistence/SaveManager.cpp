@@ -11,16 +11,14 @@
 #include "engine/Scene.h"
 #include "persistence/SaveFileManager.h"
 #include "persistence/SaveFormat.h"
+#include "production/ProductionPurchases.h"
 #include "production/StatisticData.h"
-#include "ui/PrestigePanelUi.h"
-#include "ui/ProductPanelUi.h"
 
 using IdleEngine::Generators::Generator;
 
 void SaveManager::OnEnable() {
     Load();
-    connections_ += ProductPanelUi::OnChangeProductE.Subscribe(this, &SaveManager::ResetGeneratorsAfterProductChange);
-    connections_ += PrestigePanelUi::OnUpgradePrestigeE.Subscribe(this, &SaveManager::ResetGeneratorsAfterPrestigeUpgrade);
+    connections_ += rules::OnRunResetE.Subscribe(this, &SaveManager::SaveAfterReset);
 }
 
 void SaveManager::OnDisable() {
@@ -234,49 +232,4 @@ void SaveManager::Load() {
     }
 }
 
-void SaveManager::ResetGeneratorsAfterProductChange() {
-    GameData& g = *_gameData;
-    const double earned = g.ProducedMoneyPerProduct;
-    g.ProducedMoneyPerProduct = 0;
-    g.EngeenirigPoints = 0;
-    g.produceBeesPerTick = 0;
-    g.beesRatePerMinute = 0;
-    g.producedBees = 0;
-    g.ProducedHoney = 0;
-    g.MoneyMultiplier = 1;
-    g.ProduceBeesPerClick = 1;
-    g.ProduceBeesTimeFactor = 3;
-    g.HoneyMultiplier = 1;
-    g.Money = earned * 0.03;
-    g.MaxProduceBees = NewGameRecord().MaxProduceBees;
-    g.MaxProduceBeesMultiplier = 1;
-
-    _beestockData->idInBeestock1 = 1;
-    _beestockData->idInBeestock2 = 0;
-    _beestockData->idInBeestock3 = 0;
-    _beestockData->idInBeestock4 = 0;
-
-    auto& slots = _honeypumpData->SlottListe;
-    slots.clear();
-    slots.push_back({0, 1});
-    for (int id = 1; id <= 3; ++id) slots.push_back({id, 0});
-
-    g.MaxProduceHoneyPerMinute = NewGameRecord().MaxProduceHoneyPerMinute;
-    g.PumpenMultiplier = 1;
-    for (Generator* gen : _generatorListe) {
-        // What diamonds bought is kept, as the diamonds themselves are.
-        if (gen->currency == IdleEngine::Generators::Currency::Diamond) continue;
-        gen->Owned = 0;
-        gen->NextBuildCostForOne = gen->BaseCost;
-    }
-    for (auto& s : _statisticData->honeyProductStatisticsList) s.earned = 0;
-    Save();
-}
-
-void SaveManager::ResetGeneratorsAfterPrestigeUpgrade() {
-    ResetGeneratorsAfterProductChange();
-    _gameData->ProducedMoneyPerProduct = 0;
-    _gameData->Money = 0;
-    _productData->ProductIdInSlott = 1;
-    Save();
-}
+void SaveManager::SaveAfterReset() { Save(); }

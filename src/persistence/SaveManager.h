@@ -1,5 +1,5 @@
-// SaveManager: loads the game when enabled, writes it every five seconds, on quit and when
-// disabled, and performs the run resets after a product change and after a prestige.
+// SaveManager: loads the game when enabled, writes it every five seconds, on quit, when
+// disabled and after every step of a run reset (a product change, a prestige).
 //
 // A damaged save is never lost and never stops the game: it is moved aside, the newest earlier
 // save that reads is loaded, and otherwise a new game starts. A save that cannot be read at all
@@ -42,8 +42,8 @@ public:
     // True when the file was replaced.
     bool Save();
     void Load();
-    void ResetGeneratorsAfterProductChange();
-    void ResetGeneratorsAfterPrestigeUpgrade();
+    // Each step of a run reset (after a product change or a prestige) is saved at once.
+    void SaveAfterReset();
 
     SavingData BuildSavingData() const;
     // `read` tells which records the file lacked (those keep the new-game values).

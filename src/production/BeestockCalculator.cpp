@@ -8,15 +8,13 @@
 #include "core/Generator.h"
 #include "engine/Log.h"
 #include "production/BeestockData.h"
-#include "ui/BeeStockPanelUi.h"
-#include "ui/GeneratorUi.h"
 #include "core/HelperClass.h"
-#include "ui/ProductPanelUi.h"
+#include "production/ProductionPurchases.h"
 
 void BeestockCalculator::OnEnable() {
-    connections_ += ProductPanelUi::OnChangeProductE.Subscribe(this, &BeestockCalculator::CreateBeestock);
-    connections_ += GeneratorUi::OnBuyGeneratorE.Subscribe(this, &BeestockCalculator::Calculate);
-    connections_ += BeeStockPanelUi::OnBuyBeestockUiE.Subscribe(this, &BeestockCalculator::CreateBeestock);
+    connections_ += rules::OnChangeProductE.Subscribe(this, &BeestockCalculator::CreateBeestock);
+    connections_ += rules::OnBuyGeneratorE.Subscribe(this, &BeestockCalculator::Calculate);
+    connections_ += rules::OnBuyBeestockUiE.Subscribe(this, &BeestockCalculator::CreateBeestock);
 }
 
 void BeestockCalculator::OnDisable() {

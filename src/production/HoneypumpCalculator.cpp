@@ -7,16 +7,14 @@
 #include "core/Generator.h"
 #include "engine/Log.h"
 #include "production/HoneypumpData.h"
-#include "ui/GeneratorUi.h"
 #include "core/HelperClass.h"
-#include "ui/HoneyPumpPanelUi.h"
-#include "ui/ProductPanelUi.h"
+#include "production/ProductionPurchases.h"
 #include "world/HoneyPumpSlott3d.h"
 
 void HoneypumpCalculator::OnEnable() {
-    connections_ += ProductPanelUi::OnChangeProductE.Subscribe(this, &HoneypumpCalculator::CreatePump);
-    connections_ += HoneyPumpPanelUi::OnUpdateHoneypumpE.Subscribe(this, &HoneypumpCalculator::CreatePump);
-    connections_ += GeneratorUi::OnBuyGeneratorE.Subscribe(this, &HoneypumpCalculator::Calculate);
+    connections_ += rules::OnChangeProductE.Subscribe(this, &HoneypumpCalculator::CreatePump);
+    connections_ += rules::OnUpdateHoneypumpE.Subscribe(this, &HoneypumpCalculator::CreatePump);
+    connections_ += rules::OnBuyGeneratorE.Subscribe(this, &HoneypumpCalculator::Calculate);
 }
 
 void HoneypumpCalculator::OnDisable() {

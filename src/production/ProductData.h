@@ -24,7 +24,7 @@ public:
 #undef BEEFARM_FIELD
     };
 
-    // The product panel calls this before it raises OnChangeProductE.
+    // rules::ChangeProduct calls this before it resets the run.
     void UpdatSlott(const HoneyProduct& nextProd);
     // Catalogue entry by id, or nullptr.
     const HoneyProduct* FindProduct(int id) const;

@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "game/Driver.h"
 #include "production/BeestockCalculator.h"
+#include "production/ProductionPurchases.h"
 #include "sim/ScriptWriter.h"
 #include "ui/BeeStockPanelUi.h"
 #include "ui/HoneyPumpPanelUi.h"
@@ -33,11 +34,6 @@ namespace {
 // reducer (quartered with all three) and scaled by the global reducer. The stock offer rows are
 // not on every screen yet, so the shop list reads both prices here; the pump rows' own price
 // is what a pump purchase pays.
-double OfferPrice(double price, bool own, bool other1, bool other2, double global) {
-    if (own) price *= other1 && other2 ? 0.25 : 0.5;
-    return price * global;
-}
-
 int KindIndex(OfferKind kind) { return static_cast<int>(kind); }
 
 // The reducer cards of the price-reducers page, by the driver name of their row.
@@ -348,8 +344,7 @@ std::vector<Offer> Player::Offers() {
             if (p.id > s.honeyPumpId && (!next || p.id < next->id)) next = &p;
         }
         if (!next) continue;
-        const double price = OfferPrice(next->price, g.reducePresForHoneypump, g.reducePreisForBeeStock, g.reducePreisForResearch,
-                                        g.globalPriceReducer);
+        const double price = rules::PumpPriceAfterReducers(g, next->price);
         offers.push_back({OfferKind::Pump, next->pumpName, next->id, s.id, price, g.Money >= price});
     }
     const BeestockData& b = c.beestockData;
@@ -358,8 +353,7 @@ std::vector<Offer> Player::Offers() {
         const int next = levels[slot - 1] + 1;
         if (next <= 0 || next >= static_cast<int>(b.beeStocks.size())) continue;
         const BeeStock& s = b.beeStocks[static_cast<size_t>(next)];
-        const double price = OfferPrice(s.price, g.reducePreisForBeeStock, g.reducePreisForResearch, g.reducePresForHoneypump,
-                                        g.globalPriceReducer);
+        const double price = rules::StockPriceAfterReducers(g, s.price);
         offers.push_back({OfferKind::Stock, s.stockName, next, slot, price, g.Money >= price});
     }
     for (const HoneyProduct& p : c.productData.honeyProductList) {
@@ -527,11 +521,9 @@ bool Player::BuyStock(const Offer& offer) {
         HoldScreens();
         return false;
     }
-    // Else what the offer's button does: pay, fill the slot, tell the calculators.
+    // Else what the offer's button calls.
     if (script_) script_->Unrepeatable("stock " + offer.name + " bought through its operation");
-    g.Money -= offer.price;
-    c.beestockData.UpdateBeeStock(offer.id, offer.slot);
-    BeeStockPanelUi::OnBuyBeestockUiE.Raise();
+    if (!rules::BuyStock(g, c.beestockData, offer.id, offer.slot)) return false;
     Count(OfferKind::Stock, false);
     return true;
 }
@@ -548,8 +540,7 @@ bool Player::BuyProduct(const Offer& offer) {
     for (const HoneyProduct& p : c.productData.honeyProductList) {
         if (p.id != offer.id) continue;
         if (script_) script_->Unrepeatable("product " + offer.name + " bought through its operation");
-        c.productData.UpdatSlott(p);
-        ProductPanelUi::OnChangeProductE.Raise();
+        if (!rules::ChangeProduct(c.runRecords, p)) return false;
         Count(OfferKind::Product, false);
         return true;
     }
@@ -568,8 +559,7 @@ bool Player::BuyPrestige(const Offer& offer) {
     for (const PrestigeLevel& l : c.prestigeData.prestigeLevelList) {
         if (l.id != offer.id) continue;
         if (script_) script_->Unrepeatable("prestige " + offer.name + " bought through its operation");
-        c.prestigeData.UpgradeSlott(l, c.gameData);
-        PrestigePanelUi::OnUpgradePrestigeE.Raise();
+        if (!rules::UpgradePrestige(c.runRecords, l)) return false;
         Count(OfferKind::Prestige, false);
         return true;
     }

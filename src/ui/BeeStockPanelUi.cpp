@@ -24,9 +24,7 @@ void BeeStockPanelUi::OnEnable() { connections_ += GameManager::OnUpdateUiE.Subs
 void BeeStockPanelUi::OnDisable() { connections_.Clear(); }
 
 double BeeStockPanelUi::PriceAfterReducers(const GameData& data, double catalogPrice) {
-    double p = catalogPrice;
-    if (data.reducePreisForBeeStock) p *= data.reducePreisForResearch && data.reducePresForHoneypump ? 0.25 : 0.5;
-    return p * data.globalPriceReducer;
+    return rules::StockPriceAfterReducers(data, catalogPrice);
 }
 
 std::string BeeStockPanelUi::BeeCount(double bees) {
@@ -74,19 +72,16 @@ void BeeStockPanelUi::Button_Click() {
         engine::Log::Warnf("BeeStockPanelUi on {}: no game data or no stock {}; nothing bought", gameObject().Path(), beestockId);
         return;
     }
-    // The overlay follows the money only once per tick; a tap in between must not run the
-    // money below zero.
-    if (gameData->Money < price) {
-        engine::Log::Infof("bee stock offer {}: {} money short, nothing bought", beestockId, price - gameData->Money);
+    // The overlay follows the money only once per tick; a tap in between buys nothing.
+    const bool bought = rules::BuyStock(*gameData, *_beeStockData, beestockId, slotNr, [this] {
+        engine::Feedback* fb = scene().platform().feedback;
+        if (feedbacks && fb) fb->Play(*feedbacks, &gameObject());
+        if (engine::GameObject* overlay = BgOverlay.Get()) overlay->SetActive(true);
+    });
+    if (!bought) {
         UpdateButton();
         return;
     }
-    engine::Feedback* fb = scene().platform().feedback;
-    if (feedbacks && fb) fb->Play(*feedbacks, &gameObject());
-    gameData->Money -= price;
-    if (engine::GameObject* overlay = BgOverlay.Get()) overlay->SetActive(true);
-    _beeStockData->UpdateBeeStock(beestockId, slotNr);
-    if (OnBuyBeestockUiE.HasSubscribers()) OnBuyBeestockUiE.Raise();
     if (engine::GameObject* popUp = scene().Find(kPopUpName)) {
         // With its exit when it has one; the other offers stop taking taps at once either way.
         if (auto* t = popUp->GetComponent<ScreenTransition>()) {

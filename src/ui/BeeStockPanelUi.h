@@ -10,6 +10,7 @@
 #include "engine/Event.h"
 #include "engine/Feedback.h"
 #include "engine/GameObject.h"
+#include "production/ProductionPurchases.h"
 
 class GameData;
 class BeestockData;
@@ -23,7 +24,7 @@ class Text;
 class BeeStockPanelUi : public engine::Component {
 public:
     using BuyBeestockUi = void();
-    static inline engine::Event<> OnBuyBeestockUiE{"BeeStockPanelUi.OnBuyBeestockUiE"};
+    static inline engine::Event<>& OnBuyBeestockUiE = rules::OnBuyBeestockUiE;
 
     // The popup this offer lives in, closed after a purchase.
     static constexpr const char* kPopUpName = "Buy_BeeStock_PopUp";

@@ -1,7 +1,5 @@
 #include "ui/HoneyPumpPanelUi.h"
 
-#include <algorithm>
-
 #include "core/GameData.h"
 #include "production/GameManager.h"
 #include "engine/Localization.h"
@@ -34,9 +32,7 @@ void HoneyPumpPanelUi::Init(HoneyPump pump, HoneyPumpSlott slott) {
 }
 
 double HoneyPumpPanelUi::PriceAfterReducers(const GameData& data, double catalogPrice) {
-    double p = catalogPrice;
-    if (data.reducePresForHoneypump) p *= data.reducePreisForBeeStock && data.reducePreisForResearch ? 0.25 : 0.5;
-    return p * data.globalPriceReducer;
+    return rules::PumpPriceAfterReducers(data, catalogPrice);
 }
 
 std::string HoneyPumpPanelUi::GainText(double gain, const engine::Localization* loc) {
@@ -59,22 +55,13 @@ void HoneyPumpPanelUi::Button_Click() {
         engine::Log::Warnf("HoneyPumpPanelUi on {}: no game data or pump record; nothing bought", gameObject().Path());
         return;
     }
-    // The overlay follows the money only once per tick; a tap in between must not run the
-    // money below zero.
-    if (gameData->Money < price) {
-        engine::Log::Infof("pump offer {}: {} money short, nothing bought", honeyPump.id, price - gameData->Money);
+    const bool bought = rules::BuyPump(*gameData, *_honeyData, honeyPump.id, _slott.id, [this] {
+        engine::Feedback* fb = scene().platform().feedback;
+        if (feedbacks && fb) fb->Play(*feedbacks, &gameObject());
+    });
+    if (!bought) {
         UpdateButton();
         return;
     }
-    const auto& slots = _honeyData->SlottListe;
-    if (std::none_of(slots.begin(), slots.end(), [this](const HoneyPumpSlott& s) { return s.id == _slott.id; })) {
-        engine::Log::Warnf("pump offer {}: the farm has no slot {}; nothing bought", honeyPump.id, _slott.id);
-        return;
-    }
-    engine::Feedback* fb = scene().platform().feedback;
-    if (feedbacks && fb) fb->Play(*feedbacks, &gameObject());
-    gameData->Money -= price;
-    _honeyData->UpdatePumpSlott(_slott.id, honeyPump.id);
-    if (OnUpdateHoneypumpE.HasSubscribers()) OnUpdateHoneypumpE.Raise();
     if (engine::GameObject* popUp = scene().Find(kPopUpName)) popUp->SetActive(false);
 }

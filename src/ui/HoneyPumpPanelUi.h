@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "production/HoneyPump.h"
 #include "production/HoneyPumpSlott.h"
+#include "production/ProductionPurchases.h"
 
 class GameData;
 class HoneypumpData;
@@ -24,7 +25,7 @@ class Text;
 class HoneyPumpPanelUi : public engine::Component {
 public:
     using UpdateHoneypump = void();
-    static inline engine::Event<> OnUpdateHoneypumpE{"HoneyPumpPanelUi.OnUpdateHoneypumpE"};
+    static inline engine::Event<>& OnUpdateHoneypumpE = rules::OnUpdateHoneypumpE;
 
     // The popup this offer lives in, hidden after a purchase.
     static constexpr const char* kPopUpName = "Buy_HoneyPump_PopUp";

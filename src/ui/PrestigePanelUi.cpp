@@ -75,19 +75,15 @@ void PrestigePanelUi::UpdateButton() {
 }
 
 void PrestigePanelUi::Button_Click() {
-    if (!_gameData || !_prestigeData) {
+    if (!_gameData || !_prestigeData || !_records) {
         engine::Log::Warn("PrestigePanelUi: no game records; nothing changed");
         return;
     }
-    // UpgradeSlott charges nothing, so the price is the only gate: a tap that lands before the
-    // cover has followed the money must not restart the game.
-    if (prestigeLevel.id <= _prestigeData->prestigeIdInSlott || _gameData->ProducedMoneyPerProduct < prestigeLevel.preisToUpgrade) {
-        engine::Log::Infof("PrestigePanelUi: level {} is not on offer now; nothing changed", prestigeLevel.id);
+    // A tap under a cover that has not yet followed the money restarts nothing.
+    if (!rules::UpgradePrestige(*_records, prestigeLevel)) {
         UpdateButton();
         return;
     }
-    _prestigeData->UpgradeSlott(prestigeLevel, *_gameData);
-    if (OnUpgradePrestigeE.HasSubscribers()) OnUpgradePrestigeE.Raise();
 
     if (prestigeUpgradeAnimation) {
         engine::GameObject* layer = scene().Find("POPUPS");

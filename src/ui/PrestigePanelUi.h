@@ -1,12 +1,13 @@
 // PrestigePanelUi: one row of the prestige page: a bee breed behind the player (a tick), the
 // current one (a label), within reach (a button) or out of reach (a cover instead of the
-// button). Picking it raises OnUpgradePrestigeE, on which the game restarts at the new level.
+// button). Picking it calls rules::UpgradePrestige: the game restarts at the new level.
 #pragma once
 
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "production/PrestigeLevel.h"
+#include "production/ProductionPurchases.h"
 
 namespace engine {
 class Button;
@@ -19,13 +20,16 @@ class PrestigeData;
 class PrestigePanelUi : public engine::Component {
 public:
     using UpgradePrestige = void();
-    static inline engine::Event<> OnUpgradePrestigeE{"PrestigePanelUi.OnUpgradePrestigeE"};
+    static inline engine::Event<>& OnUpgradePrestigeE = rules::OnUpgradePrestigeE;
 
     PrestigePanelUi() = default;
-    PrestigePanelUi(GameData& gameData, PrestigeData& prestigeData) : _gameData(&gameData), _prestigeData(&prestigeData) {}
+    explicit PrestigePanelUi(const rules::RunRecords& records)
+        : _gameData(records.gameData), _prestigeData(records.prestigeData), _records(&records) {}
 
     GameData* _gameData = nullptr;
     PrestigeData* _prestigeData = nullptr;
+    // What an upgrade resets; owned by the assembled game.
+    const rules::RunRecords* _records = nullptr;
     engine::Ref<engine::Text> lbl_Title;
     engine::Ref<engine::Text> lbl_RewardPreis;
     engine::Ref<engine::Text> lbl_PreisToUpgrade;

@@ -66,19 +66,15 @@ void ProductPanelUi::UpdateButton() {
 }
 
 void ProductPanelUi::Button_Click() {
-    if (!_gameData || !_productData) {
+    if (!_gameData || !_productData || !_records) {
         engine::Log::Warn("ProductPanelUi: no game records; nothing changed");
         return;
     }
-    // The cover follows the money only on the next tick: a tap that lands before it, or on a
-    // row that another change has just passed, must not switch the product.
-    if (honeyProduct.id <= _productData->ProductIdInSlott || _gameData->ProducedMoneyPerProduct < priceToUpgrade) {
-        engine::Log::Infof("ProductPanelUi: {} is not on offer now; nothing changed", honeyProduct.productName);
+    // A tap under a cover that has not yet followed the money changes nothing.
+    if (!rules::ChangeProduct(*_records, honeyProduct)) {
         UpdateButton();
         return;
     }
-    _productData->UpdatSlott(honeyProduct);
-    if (OnChangeProductE.HasSubscribers()) OnChangeProductE.Raise();
 
     if (productUpgradeAnimation) {
         engine::GameObject* layer = scene().Find("POPUPS");

@@ -1,6 +1,6 @@
 // ProductPanelUi: one row of the product page: a honey product behind the player (a tick), in
 // production (a label), within reach (a switch button) or out of reach (the button under a
-// cover). Picking it changes the product and raises OnChangeProductE, on which the run resets.
+// cover). Picking it calls rules::ChangeProduct, which resets the run and raises OnChangeProductE.
 #pragma once
 
 #include <optional>
@@ -10,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "production/HoneyProduct.h"
+#include "production/ProductionPurchases.h"
 
 namespace engine {
 class Button;
@@ -25,13 +26,16 @@ std::string PlainNumber(double value);
 class ProductPanelUi : public engine::Component {
 public:
     using ChangeProduct = void();
-    static inline engine::Event<> OnChangeProductE{"ProductPanelUi.OnChangeProductE"};
+    static inline engine::Event<>& OnChangeProductE = rules::OnChangeProductE;
 
     ProductPanelUi() = default;
-    ProductPanelUi(GameData& gameData, ProductData& productData) : _gameData(&gameData), _productData(&productData) {}
+    explicit ProductPanelUi(const rules::RunRecords& records)
+        : _gameData(records.gameData), _productData(records.productData), _records(&records) {}
 
     GameData* _gameData = nullptr;
     ProductData* _productData = nullptr;
+    // What a change resets; owned by the assembled game.
+    const rules::RunRecords* _records = nullptr;
     engine::Ref<engine::Text> lbl_Title;
     engine::Ref<engine::Text> lbl_RewardPreis;
     engine::Ref<engine::Text> lbl_PreisToUpgrade;

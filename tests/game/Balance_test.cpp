@@ -13,8 +13,8 @@
 #include "engine/Scene.h"
 #include "game/FarmScene.h"
 #include "game/GameContext.h"
-#include "ui/BeeStockPanelUi.h"
-#include "ui/GeneratorUi.h"
+#include "production/ProductionPurchases.h"
+#include "core/Purchases.h"
 
 using namespace IdleEngine::Generators;
 
@@ -77,12 +77,9 @@ Outcome Play(double seconds) {
                 }
             }
             if (best) {
-                best->Buy(g);
-                GeneratorUi::OnBuyGeneratorE.Raise();
+                rules::BuyGeneratorLevels(*best, g, BuyAmount::One);
             } else if (stockSlot) {
-                g.Money -= bestPrice;
-                c.beestockData.UpdateBeeStock(stockLevel, stockSlot);
-                BeeStockPanelUi::OnBuyBeestockUiE.Raise();
+                rules::BuyStock(g, c.beestockData, stockLevel, stockSlot);
             }
             if ((best || stockSlot) && out.firstPurchaseAt < 0) out.firstPurchaseAt = t;
             out.purchases += (best || stockSlot) ? 1 : 0;

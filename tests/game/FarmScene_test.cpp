@@ -21,7 +21,7 @@
 #include "ui/GeneratorUi.h"
 #include "ui/GuiController.h"
 #include "ui/HoneyPumpPanelUi.h"
-#include "ui/PrestigePanelUi.h"
+#include "production/ProductionPurchases.h"
 #include "ui/ProduceButtonUi.h"
 #include "ui/SpeeCarBoosterPanelUi.h"
 
@@ -180,7 +180,10 @@ TEST_F(Farm, TheDrawingFollowsAPumpSlotUpgradeAndAPrestige) {
     HoneyPumpPanelUi::OnUpdateHoneypumpE.Raise();
     BeeStockPanelUi::OnBuyBeestockUiE.Raise();
     ASSERT_NE(scene->Find("Pump3"), nullptr);
-    PrestigePanelUi::OnUpgradePrestigeE.Raise();
+    const PrestigeLevel* next = c.prestigeData.FindLevel(c.prestigeData.prestigeIdInSlott + 1);
+    ASSERT_NE(next, nullptr);
+    c.gameData.ProducedMoneyPerProduct = next->preisToUpgrade;
+    ASSERT_TRUE(rules::UpgradePrestige(c.runRecords, *next));
     Play(1.1);
     EXPECT_EQ(scene->Find("Pump3"), nullptr);
     EXPECT_EQ(scene->Find("pos3")->child(0).name(), "Beestock0");

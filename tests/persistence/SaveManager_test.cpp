@@ -19,8 +19,7 @@
 #include "persistence/SaveFormat.h"
 #include "persistence/SaveManager.h"
 #include "persistence/SaveFixture.h"
-#include "ui/PrestigePanelUi.h"
-#include "ui/ProductPanelUi.h"
+#include "production/ProductionPurchases.h"
 
 using IdleEngine::Generators::Generator;
 
@@ -158,7 +157,7 @@ TEST_F(SaveFixture, ExtraMembersAreIgnoredMissingOnesDefaultAndNamesMatchAnyCase
     EXPECT_DOUBLE_EQ(ctx->gameData.Money, 77);
 }
 
-TEST_F(SaveFixture, ProductChangeAndPrestigeResetTheRun) {
+TEST_F(SaveFixture, EachStepOfARunResetIsSaved) {
     scene->Begin();
     GameData& g = ctx->gameData;
     g.ProducedMoneyPerProduct = 1'000'000;
@@ -167,7 +166,7 @@ TEST_F(SaveFixture, ProductChangeAndPrestigeResetTheRun) {
     g.ProducedMoneyAllTime = 5e6;
     ctx->generators[0]->Owned = 3;
     ctx->statisticData.honeyProductStatisticsList = {{1, 10, 20, 30}};
-    ProductPanelUi::OnChangeProductE.Raise();
+    rules::ResetRunAfterProductChange(ctx->runRecords);
     EXPECT_EQ(g.Money, 30'000);
     EXPECT_EQ(g.ProducedMoneyPerProduct, 0);
     EXPECT_EQ(g.Diamonds, 12);
@@ -179,7 +178,7 @@ TEST_F(SaveFixture, ProductChangeAndPrestigeResetTheRun) {
 
     g.ProducedMoneyPerProduct = 1'000'000;
     ctx->productData.ProductIdInSlott = 4;
-    PrestigePanelUi::OnUpgradePrestigeE.Raise();
+    rules::ResetRunAfterPrestigeUpgrade(ctx->runRecords);
     EXPECT_EQ(g.Money, 0);
     EXPECT_EQ(ctx->productData.ProductIdInSlott, 1);
     // Two writes: the backup holds the first (product-change) save of the prestige.

@@ -31,7 +31,7 @@ Template PrestigeRow(GameContext& context, float width, std::string longestName,
     Template animation = PrestigeUpgradeAnimation(context);
     return [&context, width, animation, longestName, longestBreed](GameObject& list) -> GameObject& {
         LadderRowFrame f = BuildLadderRow(list, width);
-        auto& ui = f.row.AddComponent<PrestigePanelUi>(context.gameData, context.prestigeData);
+        auto& ui = f.row.AddComponent<PrestigePanelUi>(context.runRecords);
         ui.prestigeUpgradeAnimation = animation;
         // Rows come and go with every opening: their fields are not kept for the wiring check.
         Binder bind(ui);

@@ -26,7 +26,7 @@ Template ProductRow(GameContext& context, float width, std::string longestName) 
     Template animation = ProductUpgradeAnimation(context);
     return [&context, width, animation, longestName](GameObject& list) -> GameObject& {
         LadderRowFrame f = BuildLadderRow(list, width);
-        auto& ui = f.row.AddComponent<ProductPanelUi>(context.gameData, context.productData);
+        auto& ui = f.row.AddComponent<ProductPanelUi>(context.runRecords);
         ui.productUpgradeAnimation = animation;
         // Rows come and go with every opening: their fields are not kept for the wiring check.
         Binder bind(ui);
