@@ -1,39 +1,17 @@
 // PrestigePage: the prestige page; one PrestigePanelUi row per level, rebuilt on every Init,
 // under a line with the money made with the product in production, which gates them.
+// The page itself is the ladder page of ui/LadderPage.h.
 #pragma once
 
-#include "engine/Event.h"
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "production/PrestigeData.h"
+#include "ui/LadderPage.h"
+#include "ui/PrestigePanelUi.h"
 
-namespace engine {
-class Text;
-}
-class GameData;
-class PrestigeData;
-
-class PrestigePage : public engine::Component {
+class PrestigePage : public LadderPage<PrestigeKind> {
 public:
-    static constexpr float kListTop = 60;   // the list's height before its first row
-    static constexpr float kRowStep = 280;  // a row and the gap under it
+    using LadderPage::LadderPage;
 
-    PrestigePage() = default;
-    PrestigePage(GameData& gameData, PrestigeData& data) : _gameData(&gameData), prestigeData(&data) {}
-
-    GameData* _gameData = nullptr;
-    PrestigeData* prestigeData = nullptr;
-    // Builds one row under the list and returns it; the row carries a PrestigePanelUi.
-    engine::Template prestigeRow;
-    engine::ObjectHandle content;
-    engine::Ref<engine::Text> lbl_Earned;
-
-    // Virtual so that tests can watch when the screen controller calls it.
-    virtual void Init();
-    void ShowEarned();
-
-    void OnEnable() override;
-    void OnDisable() override;
-
-private:
-    engine::ConnectionList connections_;  // held while enabled
+    // The design's names for the page's record and row template.
+    PrestigeData*& prestigeData = ladderData;
+    engine::Template& prestigeRow = rowTemplate;
 };
