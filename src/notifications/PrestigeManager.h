@@ -3,25 +3,11 @@
 // while the level stays reachable and its toast is not on screen.
 #pragma once
 
-#include "engine/GameObject.h"
+#include "notifications/LadderWatcher.h"
 
-class GameData;
-class PrestigeData;
-class NotificationAlerts;
-
-class PrestigeManager : public engine::Component {
+class PrestigeManager : public LadderWatcher<PrestigeWatch> {
 public:
-    static constexpr float kCheckSeconds = 35;
+    using LadderWatcher::LadderWatcher;
 
-    PrestigeManager(GameData& gameData, PrestigeData& prestigeData) : _gameData(gameData), _prestigeData(prestigeData) {}
-
-    GameData& _gameData;
-    PrestigeData& _prestigeData;
-    engine::Ref<NotificationAlerts> notificationAlerts;
-
-    void Update(float dt) override;
-    float IdleFor() const override;
-
-private:
-    float checkMoneyTimer = kCheckSeconds;
+    PrestigeData& _prestigeData = ladderData;  // the design's name for the watched record
 };

@@ -3,25 +3,11 @@
 // every look while the step stays affordable and its toast is not on screen.
 #pragma once
 
-#include "engine/GameObject.h"
+#include "notifications/LadderWatcher.h"
 
-class GameData;
-class ProductData;
-class NotificationAlerts;
-
-class ProductManager : public engine::Component {
+class ProductManager : public LadderWatcher<ProductWatch> {
 public:
-    static constexpr float kCheckSeconds = 35;
+    using LadderWatcher::LadderWatcher;
 
-    ProductManager(GameData& gameData, ProductData& productData) : _gameData(gameData), _productData(productData) {}
-
-    GameData& _gameData;
-    ProductData& _productData;
-    engine::Ref<NotificationAlerts> notificationAlerts;
-
-    void Update(float dt) override;
-    float IdleFor() const override;
-
-private:
-    float checkMoneyTimer = 15;
+    ProductData& _productData = ladderData;  // the design's name for the watched record
 };
