@@ -2,19 +2,12 @@
 
 #include <string>
 
-#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
 #include "production/BeestockData.h"
 #include "ui/BeeStockPanelUi.h"
-#include "core/HelperClass.h"
 
 namespace {
-
-std::string Tr(const engine::Scene& scene, const std::string& term) {
-    const engine::Localization* loc = scene.platform().localization;
-    return loc ? loc->Translate(term) : term;
-}
 
 std::string WithValue(std::string text, const std::string& value) {
     const size_t at = text.find("{0}");
@@ -24,16 +17,8 @@ std::string WithValue(std::string text, const std::string& value) {
 }  // namespace
 
 void BeeStockBuyPopUp::Init(int SlottNr) {
-    engine::GameObject* list = content.Get();
-    if (!list || !_beeStockData || !offerRowTemplate) {
-        engine::Log::Warn("BeeStockBuyPopUp: no list, offer template or stock record; the popup stays empty");
-        return;
-    }
-    HelperClass::CleanChildren(*list);
-    // Every visit starts at the top of the list.
-    if (engine::GameObject* view = list->parent()) {
-        if (auto* sv = view->GetComponent<engine::ScrollView>()) sv->scrollPosition = 0;
-    }
+    engine::GameObject* list = OpenList(_beeStockData != nullptr, "BeeStockBuyPopUp", "stock record");
+    if (!list) return;
     engine::Log::Infof("BeeStockBuyPopUp: {}", SlottNr);
 
     const bool known = SlottNr >= 1 && SlottNr <= 4;
@@ -46,39 +31,25 @@ void BeeStockBuyPopUp::Init(int SlottNr) {
     _level = installed ? level : 0;
 
     if (engine::Text* t = lbl_Slott.Get()) {
-        std::string line = WithValue(Tr(scene(), "Slot {0}"), std::to_string(SlottNr));
-        line += installed && _level > 0
-                    ? " · " + Tr(scene(), installed->stockName) + " · " + BeeStockPanelUi::BeeCount(installed->anzahl) + " " + Tr(scene(), "bees")
-                    : " · " + Tr(scene(), "Empty slot");
+        std::string line = WithValue(Tr("Slot {0}"), std::to_string(SlottNr));
+        line += installed && _level > 0 ? " · " + Tr(installed->stockName) + " · " + BeeStockPanelUi::BeeCount(installed->anzahl) + " " + Tr("bees")
+                                        : " · " + Tr("Empty slot");
         t->text = std::move(line);
     }
 
-    float h = kListMargin;
-    int offers = 0;
     if (known) {
         for (const BeeStock& stock : _beeStockData->beeStocks) {
             engine::Log::Info("x");
             if (stock.level <= _level) continue;
-            engine::GameObject& row = scene().Instantiate(offerRowTemplate, *list);
-            row.SetName("Stock" + std::to_string(stock.level));
+            engine::GameObject& row = AddOffer(*list, "Stock" + std::to_string(stock.level));
             if (auto* offer = row.GetComponentInChildren<BeeStockPanelUi>(true)) {
                 offer->Init(stock.level, SlottNr);
             } else {
                 engine::Log::Warn("BeeStockBuyPopUp: the offer template has no BeeStockPanelUi");
             }
-            h += kRowHeight;
-            ++offers;
         }
     }
-    if (endRowTemplate) {
-        engine::GameObject& end = scene().Instantiate(endRowTemplate, *list);
-        end.SetName("EndRow");
-        if (auto* t = end.GetComponentInChildren<engine::Text>(true)) {
-            t->text = Tr(scene(), !known    ? "There is no such slot on the farm."
-                                  : offers ? "That is every stock: nothing bigger follows."
-                                           : "This slot holds the biggest stock. Nothing bigger follows.");
-        }
-        h += kEndRowHeight;
-    }
-    if (auto* rt = list->rect()) rt->sizeDelta.y = h + kListMargin;
+    CloseList(*list, !known     ? "There is no such slot on the farm."
+                     : offers() ? "That is every stock: nothing bigger follows."
+                                : "This slot holds the biggest stock. Nothing bigger follows.");
 }

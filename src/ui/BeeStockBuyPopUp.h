@@ -1,29 +1,18 @@
-// BeeStockBuyPopUp: the bee stock purchase popup for one stock slot: what the slot holds, an
-// offer row for every bigger stock, and a last row saying that nothing bigger follows.
+// BeeStockBuyPopUp: the bee stock purchase popup for one stock slot (the offer popup of
+// ui/OfferPopUp.h): what the slot holds, an offer row for every bigger stock, and a last row
+// saying that nothing bigger follows.
 #pragma once
 
-#include "engine/GameObject.h"
-#include "engine/Scene.h"
+#include "ui/OfferPopUp.h"
 
 class BeestockData;
-namespace engine {
-class Text;
-}
 
-class BeeStockBuyPopUp : public engine::Component {
+class BeeStockBuyPopUp : public OfferPopUp {
 public:
-    static constexpr float kRowHeight = 300;     // each offer row, its gap included
-    static constexpr float kListMargin = 30;     // above the first row and below the last
-    static constexpr float kEndRowHeight = 160;  // the row that closes the list
-
     BeeStockBuyPopUp() = default;
     explicit BeeStockBuyPopUp(BeestockData& stocks) : _beeStockData(&stocks) {}
 
     BeestockData* _beeStockData = nullptr;
-    engine::Template offerRowTemplate;    // a row carrying a BeeStockPanelUi
-    engine::Template endRowTemplate;      // a row with a Text
-    engine::ObjectHandle content;         // the scroll list's content
-    engine::Ref<engine::Text> lbl_Slott;  // which slot is being filled and what it holds now
 
     // Virtual so that tests can watch when the screen controller calls it.
     virtual void Init(int SlottNr);

@@ -1,7 +1,6 @@
 #include "ui/BeeStockPanelUi.h"
 
 #include "core/GameData.h"
-#include "production/GameManager.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
@@ -18,10 +17,6 @@ std::string Tr(const engine::Scene& scene, const std::string& term) {
 }
 
 }  // namespace
-
-void BeeStockPanelUi::OnEnable() { connections_ += GameManager::OnUpdateUiE.Subscribe(this, &BeeStockPanelUi::UpdateButton); }
-
-void BeeStockPanelUi::OnDisable() { connections_.Clear(); }
 
 double BeeStockPanelUi::PriceAfterReducers(const GameData& data, double catalogPrice) {
     return rules::StockPriceAfterReducers(data, catalogPrice);
@@ -60,13 +55,6 @@ void BeeStockPanelUi::Init(int beestock_Id, int slottNr) {
     UpdateButton();
 }
 
-void BeeStockPanelUi::UpdateButton() {
-    engine::GameObject* overlay = BgOverlay.Get();
-    if (!overlay || !gameData) return;
-    const bool shortOfMoney = gameData->Money < price;
-    if (overlay->activeSelf() != shortOfMoney) overlay->SetActive(shortOfMoney);
-}
-
 void BeeStockPanelUi::Button_Click() {
     if (!gameData || !_beeStockData || !_beeStockData->StockAt(beestockId)) {
         engine::Log::Warnf("BeeStockPanelUi on {}: no game data or no stock {}; nothing bought", gameObject().Path(), beestockId);
@@ -74,8 +62,7 @@ void BeeStockPanelUi::Button_Click() {
     }
     // The overlay follows the money only once per tick; a tap in between buys nothing.
     const bool bought = rules::BuyStock(*gameData, *_beeStockData, beestockId, slotNr, [this] {
-        engine::Feedback* fb = scene().platform().feedback;
-        if (feedbacks && fb) fb->Play(*feedbacks, &gameObject());
+        PlayFeedback();
         if (engine::GameObject* overlay = BgOverlay.Get()) overlay->SetActive(true);
     });
     if (!bought) {

@@ -1,27 +1,21 @@
 // BeeStockPanelUi: one offer of the bee stock popup: a bigger stock for one slot with its price
-// after the reducers. The overlay covers the buy button while the money falls short; a purchase
-// installs the stock and raises OnBuyBeestockUiE, on which the cap is recomputed and the farm
-// and the slot panels redraw.
+// after the reducers (the offer of ui/OfferPanel.h). A purchase goes through rules::BuyStock,
+// which installs the stock and raises OnBuyBeestockUiE, on which the cap is recomputed and the
+// farm and the slot panels redraw; the popup then closes.
 #pragma once
 
-#include <optional>
 #include <string>
 
 #include "engine/Event.h"
-#include "engine/Feedback.h"
-#include "engine/GameObject.h"
 #include "production/ProductionPurchases.h"
+#include "ui/OfferPanel.h"
 
-class GameData;
 class BeestockData;
 namespace engine {
-class Button;
-class Image;
 class Scene;
-class Text;
-}  // namespace engine
+}
 
-class BeeStockPanelUi : public engine::Component {
+class BeeStockPanelUi : public OfferPanel {
 public:
     using BuyBeestockUi = void();
     static inline engine::Event<>& OnBuyBeestockUiE = rules::OnBuyBeestockUiE;
@@ -30,25 +24,13 @@ public:
     static constexpr const char* kPopUpName = "Buy_BeeStock_PopUp";
 
     BeeStockPanelUi() = default;
-    BeeStockPanelUi(GameData& data, BeestockData& stocks) : gameData(&data), _beeStockData(&stocks) {}
+    BeeStockPanelUi(GameData& data, BeestockData& stocks) : OfferPanel(data), _beeStockData(&stocks) {}
 
-    GameData* gameData = nullptr;
     BeestockData* _beeStockData = nullptr;
-    std::optional<engine::FeedbackEffect> feedbacks;
-    engine::Ref<engine::Text> lbl_Title;
-    engine::Ref<engine::Text> lbl_Anzahl;
-    engine::Ref<engine::Text> lbl_Preis;
-    engine::Ref<engine::Image> image;
-    engine::Ref<engine::Button> button;
-    engine::ObjectHandle BgOverlay;
-    // Under the capacity: how many more bees the slot holds with this stock than with its own.
-    engine::Ref<engine::Text> lbl_Gain;
 
     void Init(int beestock_Id, int slottNr);
-    void UpdateButton();
     void Button_Click();
 
-    double Price() const { return price; }
     int BeestockId() const { return beestockId; }
     int SlotNr() const { return slotNr; }
 
@@ -60,12 +42,7 @@ public:
     // "+450 more bees" in the player's language.
     static std::string GainText(const engine::Scene& scene, double gain);
 
-    void OnEnable() override;
-    void OnDisable() override;
-
 private:
-    engine::ConnectionList connections_;  // held while enabled
-    double price = 0;
     int slotNr = 0;
     int beestockId = 0;
 };

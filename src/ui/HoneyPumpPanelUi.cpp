@@ -1,19 +1,12 @@
 #include "ui/HoneyPumpPanelUi.h"
 
 #include "core/GameData.h"
-#include "production/GameManager.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Scene.h"
 #include "engine/Ui.h"
 #include "production/HoneypumpData.h"
 #include "ui/NumberFormatter.h"
-
-void HoneyPumpPanelUi::OnEnable() {
-    connections_ += GameManager::OnUpdateUiE.Subscribe(this, &HoneyPumpPanelUi::UpdateButton);
-}
-
-void HoneyPumpPanelUi::OnDisable() { connections_.Clear(); }
 
 void HoneyPumpPanelUi::Init(HoneyPump pump, HoneyPumpSlott slott) {
     honeyPump = std::move(pump);
@@ -43,22 +36,12 @@ std::string HoneyPumpPanelUi::GainText(double gain, const engine::Localization* 
     return at == std::string::npos ? "+" + value + " " + text : text.replace(at, 3, value);
 }
 
-void HoneyPumpPanelUi::UpdateButton() {
-    engine::GameObject* overlay = BgOverlay.Get();
-    if (!overlay || !gameData) return;
-    const bool shortOfMoney = gameData->Money < price;
-    if (overlay->activeSelf() != shortOfMoney) overlay->SetActive(shortOfMoney);
-}
-
 void HoneyPumpPanelUi::Button_Click() {
     if (!gameData || !_honeyData) {
         engine::Log::Warnf("HoneyPumpPanelUi on {}: no game data or pump record; nothing bought", gameObject().Path());
         return;
     }
-    const bool bought = rules::BuyPump(*gameData, *_honeyData, honeyPump.id, _slott.id, [this] {
-        engine::Feedback* fb = scene().platform().feedback;
-        if (feedbacks && fb) fb->Play(*feedbacks, &gameObject());
-    });
+    const bool bought = rules::BuyPump(*gameData, *_honeyData, honeyPump.id, _slott.id, [this] { PlayFeedback(); });
     if (!bought) {
         UpdateButton();
         return;
