@@ -41,12 +41,17 @@ void LadderPanel<K>::TakeStep(const Step& step) {
 }
 
 template <class K>
-void LadderPanel<K>::UpdateButton() {
-    if (!_gameData || !ladderData) return;
+void LadderPanel<K>::HideAll() {
     Show(button, false);
     Show(okImage, false);
     Show(BgOverlay, false);
     Show(lbl_Current, false);
+}
+
+template <class K>
+void LadderPanel<K>::UpdateButton() {
+    if (!_gameData || !ladderData) return;
+    HideAll();
     const int current = K::Current(*ladderData);
     const double made = _gameData->ProducedMoneyPerProduct;
     if (step_.id < current) {

@@ -56,6 +56,8 @@ public:
 protected:
     // The step is the row's from here on; marks the top of the ladder and shows the state.
     void TakeStep(const Step& step);
+    // Button, cover, tick and label all hidden, as before a refresh.
+    void HideAll();
 
     Step step_;
 
