@@ -9,7 +9,7 @@
 #include "production/HoneypumpData.h"
 #include "core/HelperClass.h"
 #include "production/ProductionPurchases.h"
-#include "world/HoneyPumpSlott3d.h"
+#include "production/PumpSlotBase.h"
 
 void HoneypumpCalculator::OnEnable() {
     connections_ += rules::OnChangeProductE.Subscribe(this, &HoneypumpCalculator::CreatePump);
@@ -65,7 +65,7 @@ void HoneypumpCalculator::CreatePump() {
         }
         if (!slotBaseTemplate) continue;
         engine::GameObject& base = scene().Instantiate(slotBaseTemplate, *pos);
-        if (auto* s = base.GetComponent<HoneyPumpSlott3d>()) s->Init(static_cast<int>(i));
+        if (auto* s = base.GetComponent<PumpSlotBase>()) s->Init(static_cast<int>(i));
     }
     for (const auto& slot : slots) {
         if (slot.honeyPumpId < 1) continue;

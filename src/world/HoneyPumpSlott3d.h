@@ -7,16 +7,17 @@
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "production/HoneyPumpSlott.h"
+#include "production/PumpSlotBase.h"
 
 class HoneypumpData;
 
-class HoneyPumpSlott3d : public engine::Component {
+class HoneyPumpSlott3d : public engine::Component, public PumpSlotBase {
 public:
     HoneypumpData* _honeyPumpData = nullptr;
     int slotId = -1;
 
     // Binds the slot record whose id is `id` (none when the list has no such slot).
-    void Init(int id);
+    void Init(int id) override;
     const std::optional<HoneyPumpSlott>& slot() const { return slott; }
 
     void OnEnable() override;
