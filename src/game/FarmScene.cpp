@@ -25,6 +25,7 @@
 #include "production/HoneypumpCalculator.h"
 #include "ui/InterstitialAd.h"
 #include "ui/TextObj.h"
+#include "world/Barn.h"
 #include "world/Bee.h"
 #include "world/BeeSpawner.h"
 #include "world/Butterfly.h"
@@ -330,6 +331,14 @@ void MakeSiloTappable(GameObject& dressing, GameContext& context, const WorldLay
     silos.silosGO = std::move(models);
 }
 
+void MakeBarnTappable(GameObject& dressing, const WorldLayout& w) {
+    GameObject* barn = dressing.FindChild(w.barnDecoration);
+    if (!barn) return;
+    const auto* look = barn->GetComponent<SpriteRenderer>();
+    barn->AddComponent<BoxCollider>().size = look ? look->size : Vec2{300, 260};
+    barn->AddComponent<Barn>();
+}
+
 }  // namespace
 
 void BuildFarmScene(engine::Scene& scene, GameContext& context) {
@@ -375,6 +384,7 @@ void BuildFarmScene(engine::Scene& scene, GameContext& context) {
         Sprite(o, d.sprite, d.size, d.sortOrder);
     }
     MakeSiloTappable(dressing, context, w);
+    MakeBarnTappable(dressing, w);
 
     GameObject& pumps = world.AddChild("Honeypumps");
     auto& pumpCalc = managers.AddChild("HoneypumpCalculator").AddComponent<HoneypumpCalculator>();

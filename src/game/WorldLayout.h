@@ -75,6 +75,8 @@ struct WorldLayout {
     // Past those, a row off to the right (the view pans there).
     engine::Vec2 siloRowStart{260, 36};
     engine::Vec2 siloRowStep{90, 0};
+    // The barn is the decoration of this name; it opens the honey products page.
+    std::string barnDecoration = "Farmhouse";
 };
 
 }  // namespace game

@@ -203,6 +203,7 @@ TEST_F(Farm, TappingABuildingOpensItsScreenAndADragOpensNothing) {
         {"Honeypumps/PumpPos1/PumpSlotBase", &GuiController::buyHoneyPumpPopUp},
         {"pos2", &GuiController::beeHousePage},
         {"HoneySilo", &GuiController::SiloPage},
+        {"Farmhouse", &GuiController::ProductPage},
     };
     for (const Case& c : cases) {
         engine::GameObject* building = scene->Find("World")->FindChild(c.building);
