@@ -15,7 +15,7 @@ inline constexpr const char* adsRemoved = "adsRemoved";              // whole nu
 inline constexpr const char* soundOn = "soundOn";              // whole number: 0 silent, missing or 1 on
 inline constexpr const char* soundVolume = "soundVolume";      // whole number 0..100, missing = 100
 inline constexpr const char* language = "language";            // text "en", "de"; missing or "" = the system's
-inline constexpr const char* notation = "notation";            // text "idle", "sci", "eng"; missing = "idle"
+inline constexpr const char* notation = "notation";            // text "idle", "local", "sci", "eng"; missing = "idle"
 inline constexpr const char* keyboardHints = "keyboardHints";  // whole number: 0 hidden, missing or 1 shown
 // Where the desktop window was when it last closed (screen points, its client area); all four
 // or none. windowFullscreen: whole number, 1 = it was fullscreen.

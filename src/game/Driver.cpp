@@ -382,7 +382,7 @@ public:
 
     void Format(const Args& a) {
         auto text = FormatForDriver(a[0].text, a[1].number);
-        if (!text) throw CommandError{"usage: format idle|number|sci|eng VALUE"};
+        if (!text) throw CommandError{"usage: format idle|number|sci|eng|local VALUE"};
         out_ << *text << "\n";
     }
 
@@ -463,7 +463,8 @@ const std::vector<Command>& Commands() {
         {"setpref", "int", {WordArg("KEY"), WholeArg("VALUE", -2147483648.0, 2147483647.0)}, "write a whole-number preference",
          &Runner::SetPrefInt},
         {"setpref", "text", {WordArg("KEY"), TextArg("VALUE")}, "write a text preference", &Runner::SetPrefText},
-        {"format", {}, {ChoiceArg("idle|number|sci|eng"), AnyNumberArg("VALUE")}, "the number formatter's text for VALUE",
+        {"format", {}, {ChoiceArg("idle|number|sci|eng|local"), AnyNumberArg("VALUE")},
+         "the number formatter's text for VALUE (local: the game's notation with the language's separators)",
          &Runner::Format},
         {"ad", {}, {ChoiceArg("complete|skip|fail")}, "end the rewarded or interstitial video that is showing with that outcome",
          &Runner::Ad},

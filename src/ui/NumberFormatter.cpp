@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "engine/Log.h"
 #include "engine/NumberText.h"
@@ -180,6 +181,7 @@ std::string NumberFormatter::Exponent2(double value) {
 namespace {
 
 NumberFormatter::Notation g_notation = NumberFormatter::Notation::Idle;
+NumberFormatter::Separators g_separators;
 
 // Three decimals and a power of ten, "1.235e6"; an engineering exponent is a multiple of three,
 // "12.346e6".
@@ -216,6 +218,7 @@ NumberFormatter::Notation NumberFormatter::notation() { return g_notation; }
 
 std::optional<NumberFormatter::Notation> NumberFormatter::ParseNotation(std::string_view name) {
     if (name == "idle") return Notation::Idle;
+    if (name == "local") return Notation::Local;
     if (name == "sci") return Notation::Scientific;
     if (name == "eng") return Notation::Engineering;
     return std::nullopt;
@@ -223,6 +226,7 @@ std::optional<NumberFormatter::Notation> NumberFormatter::ParseNotation(std::str
 
 const char* NumberFormatter::NotationName(Notation notation) {
     switch (notation) {
+        case Notation::Local: return "local";
         case Notation::Scientific: return "sci";
         case Notation::Engineering: return "eng";
         case Notation::Idle: break;
@@ -230,8 +234,48 @@ const char* NumberFormatter::NotationName(Notation notation) {
     return "idle";
 }
 
+void NumberFormatter::SetSeparators(Separators separators) { g_separators = std::move(separators); }
+
+const NumberFormatter::Separators& NumberFormatter::separators() { return g_separators; }
+
+NumberFormatter::Separators NumberFormatter::ParseSeparators(std::string_view decimal, std::string_view group) {
+    auto usable = [](std::string_view sign) {
+        if (sign.empty() || sign.size() > 4) return false;
+        return std::none_of(sign.begin(), sign.end(), [](char c) {
+            return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '-';
+        });
+    };
+    if (!usable(decimal) || !usable(group) || decimal == group) {
+        engine::Log::Warnf("number signs \"{}\" and \"{}\" cannot tell a number's parts apart; a point and a comma instead", decimal, group);
+        return {};
+    }
+    return {std::string(decimal), std::string(group)};
+}
+
+std::string NumberFormatter::LocalNotation(double value) { return WithSeparators(GameNotation(value), g_separators); }
+
+std::string NumberFormatter::WithSeparators(std::string_view text, const Separators& s) {
+    const size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    size_t digits = sign;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9') ++digits;
+    const size_t whole = digits - sign;
+    std::string out(text.substr(0, sign));
+    for (size_t i = 0; i < whole; ++i) {
+        if (i > 0 && whole >= 4 && (whole - i) % 3 == 0) out += s.group;
+        out.push_back(text[sign + i]);
+    }
+    size_t rest = digits;
+    if (whole > 0 && rest < text.size() && text[rest] == '.') {
+        out += s.decimal;
+        ++rest;
+    }
+    out.append(text.substr(rest));
+    return out;
+}
+
 std::string NumberFormatter::IdleNumbers(double value) {
     switch (g_notation) {
+        case Notation::Local: return LocalNotation(value);
         case Notation::Scientific: return Scientific(value);
         case Notation::Engineering: return Engineering(value);
         case Notation::Idle: break;
@@ -266,15 +310,19 @@ std::string NumberFormatter::Wissenschaftlich(double value) {
     return Exponent2(value);
 }
 
-std::string NumberFormatter::NumberOnly(double value) { return Fixed(value, 0); }
+std::string NumberFormatter::NumberOnly(double value) {
+    if (g_notation == Notation::Local) return WithSeparators(Fixed(value, 0), g_separators);
+    return Fixed(value, 0);
+}
 
 std::optional<std::string> FormatForDriver(std::string_view mode, double value) {
     // The notations by name, whatever the player chose for the screens.
     if (mode == "idle") return NumberFormatter::GameNotation(value);
     if (mode == "eng") return NumberFormatter::Engineering(value);
-    if (mode == "number") return NumberFormatter::NumberOnly(value);
+    if (mode == "number") return NumberFormatter::Fixed(value, 0);
     if (mode == "sci") return NumberFormatter::Scientific(value);
-    engine::Log::Warnf("format: unknown mode '{}' (idle, number, sci or eng)", mode);
+    if (mode == "local") return NumberFormatter::LocalNotation(value);
+    engine::Log::Warnf("format: unknown mode '{}' (idle, number, sci, eng or local)", mode);
     return std::nullopt;
 }
 

@@ -1,6 +1,6 @@
 // NumberFormatter: the one place every amount shown on screen is turned into text. The game's
-// short notation ("1.235 K"), or the notation the player chose instead; a scientific notation
-// and a plain whole number.
+// short notation ("1.235 K"), or the notation the player chose instead (the same with the
+// language's separators, or powers of ten); a scientific notation and a plain whole number.
 #pragma once
 
 #include <optional>
@@ -9,14 +9,35 @@
 
 class NumberFormatter {
 public:
-    // How amounts are written: the game's suffixes (the default), or powers of ten.
-    enum class Notation { Idle, Scientific, Engineering };
+    // How amounts are written: the game's suffixes (the default), the same with the language's
+    // separators, or powers of ten.
+    enum class Notation { Idle, Local, Scientific, Engineering };
     // The player's choice, for every amount from the next text written on.
     static void SetNotation(Notation notation);
     static Notation notation();
-    // "idle", "sci", "eng": the names the preference store keeps.
+    // "idle", "local", "sci", "eng": the names the preference store keeps.
     static std::optional<Notation> ParseNotation(std::string_view name);
     static const char* NotationName(Notation notation);
+
+    // The decimal sign and the digit-group sign of the player's language, for the local
+    // notation. A point and a comma until a language says otherwise.
+    struct Separators {
+        std::string decimal = ".";
+        std::string group = ",";
+    };
+    static void SetSeparators(Separators separators);
+    // The signs a language's texts name; a point and a comma (and a log line) in place of
+    // signs that could not tell the parts of a number apart: empty, longer than four bytes,
+    // holding a digit, a letter or a minus, or the two the same.
+    static Separators ParseSeparators(std::string_view decimal, std::string_view group);
+    static const Separators& separators();
+    // The game's notation with the language's separators: "4,000 K" and "999,99" in German,
+    // where "4.000 K" reads as four million.
+    static std::string LocalNotation(double value);
+    // A number as this formatter writes it (a point before the decimals, no grouping) with
+    // `s`: the point becomes the decimal sign and a whole part of four digits or more is
+    // grouped in threes. What follows the number (a suffix, an exponent) is kept.
+    static std::string WithSeparators(std::string_view text, const Separators& s);
 
     // Every amount the game shows: the notation chosen, GameNotation unless the player chose
     // another.
@@ -30,7 +51,7 @@ public:
     static std::string Engineering(double value);
     // Below 1000 two decimals, otherwise "1.23e+004".
     static std::string Wissenschaftlich(double value);
-    // A whole number, no suffix.
+    // A whole number, no suffix; grouped with the language's sign in the local notation.
     static std::string NumberOnly(double value);
 
     // Fixed point with 0..3 (or more) decimals and no grouping. The double is first cut to 15
@@ -41,9 +62,9 @@ public:
     static std::string Exponent2(double value);
 };
 
-// For the headless driver's "format idle|number|sci|eng VALUE": the formatter's text (idle is
-// the game's own notation, whatever the player chose), or nullopt (and a log line) for any
-// other mode.
+// For the headless driver's "format idle|number|sci|eng|local VALUE": the formatter's text
+// (idle is the game's own notation, whatever the player chose; local is it with the current
+// language's separators), or nullopt (and a log line) for any other mode.
 std::optional<std::string> FormatForDriver(std::string_view mode, double value);
 // Reads VALUE the way strtod does ("1e6", "nan", "inf", "-0x10"); nullopt (and a log line)
 // when the text is empty or has anything left over.

@@ -69,12 +69,16 @@ void PlayerSettings::ApplySound() const { engine::Feedback::SetVolume(soundOn_ ?
 
 void PlayerSettings::ApplyLanguage() {
     engine::Localization* loc = scene().platform().localization;
-    if (!loc) return;
+    if (!loc) {
+        NumberFormatter::SetSeparators({});
+        return;
+    }
     const std::string want = language_.empty() ? engine::Localization::SystemLanguage() : language_;
     const std::string was = loc->language();
-    if (want == was) return;
-    loc->SetLanguage(want);
-    RetranslateTexts(scene(), *loc, was);
+    if (want != was) loc->SetLanguage(want);
+    // The game may have started in this language already; the signs are the formatter's own.
+    NumberFormatter::SetSeparators(NumberFormatter::ParseSeparators(loc->Translate(kDecimalSignTerm), loc->Translate(kGroupSignTerm)));
+    if (want != was) RetranslateTexts(scene(), *loc, was);
 }
 
 void PlayerSettings::RetranslateTexts(engine::Scene& scene, const engine::Localization& loc, std::string_view from) {

@@ -17,6 +17,9 @@ class Scene;
 class PlayerSettings : public engine::Component {
 public:
     static constexpr int kVolumeStep = 10;
+    // The terms whose texts are a language's decimal sign and digit-group sign.
+    static constexpr const char* kDecimalSignTerm = "number_decimal_sign";
+    static constexpr const char* kGroupSignTerm = "number_group_sign";
 
     void Awake() override;
 

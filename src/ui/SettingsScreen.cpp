@@ -65,6 +65,8 @@ void SettingsScreen::Refresh() {
     set(languageTxt, std::move(language));
     switch (s.notation()) {
         case NumberFormatter::Notation::Idle: set(notationTxt, NumberFormatter::GameNotation(kSample)); break;
+        // Named too: in a language that writes a point, it looks like the game's own.
+        case NumberFormatter::Notation::Local: set(notationTxt, WithValue(T("{0} (local)"), NumberFormatter::LocalNotation(kSample))); break;
         case NumberFormatter::Notation::Scientific: set(notationTxt, NumberFormatter::Scientific(kSample)); break;
         case NumberFormatter::Notation::Engineering: set(notationTxt, NumberFormatter::Engineering(kSample)); break;
     }
@@ -97,7 +99,7 @@ void SettingsScreen::NextLanguage() {
 void SettingsScreen::NextNotation() {
     using N = NumberFormatter::Notation;
     const N now = settings_->notation();
-    settings_->SetNotation(now == N::Idle ? N::Scientific : now == N::Scientific ? N::Engineering : N::Idle);
+    settings_->SetNotation(now == N::Idle ? N::Local : now == N::Local ? N::Scientific : now == N::Scientific ? N::Engineering : N::Idle);
     Refresh();
 }
 

@@ -81,7 +81,7 @@ TEST_F(DriverFixture, FailingCommandsReportTheLineAndEndWithStatusTwo) {
         {"setpref int k\n", "error: 1: usage: setpref int KEY VALUE\n"},
         {"setpref int k 1.5\n", "error: 1: VALUE must be a whole number from -2147483648 to 2147483647, not 1.5\n"},
         {"setpref text k\n", "error: 1: usage: setpref text KEY VALUE\n"},
-        {"format bogus 1\n", "error: 1: usage: format idle|number|sci|eng VALUE\n"},
+        {"format bogus 1\n", "error: 1: usage: format idle|number|sci|eng|local VALUE\n"},
         {"format sci lots\n", "error: 1: not a number for VALUE: lots\n"},
         {"tap\n", "error: 1: usage: tap NAME\n"},
         {"text World/No Such Thing\n", "error: 1: no object named World/No Such Thing\n"},

@@ -118,7 +118,10 @@ TEST(NumberFormatter, SixteenthDigitTiesRoundAwayFromZero) {
 // The notation the player chose, for every amount; the fixture puts the game's back.
 class Notations : public ::testing::Test {
 protected:
-    void TearDown() override { NumberFormatter::SetNotation(NumberFormatter::Notation::Idle); }
+    void TearDown() override {
+        NumberFormatter::SetNotation(NumberFormatter::Notation::Idle);
+        NumberFormatter::SetSeparators({});
+    }
 };
 
 TEST_F(Notations, EachChoiceAcrossTheRange) {
@@ -129,30 +132,34 @@ TEST_F(Notations, EachChoiceAcrossTheRange) {
         const char* idle;
         const char* sci;
         const char* eng;
+        const char* local;  // with German signs
     };
     const Case cases[] = {
-        {0, "0.00", "0.00", "0.00"},
-        {999.994, "999.99", "999.99", "999.99"},
-        {-5, "-5.00", "-5.00", "-5.00"},
-        {1000, "1.000 K", "1.000e3", "1.000e3"},
-        {1234.56, "1.235 K", "1.235e3", "1.235e3"},
-        {12345678, "12.346 M", "1.235e7", "12.346e6"},
-        {123456789, "123.457 M", "1.235e8", "123.457e6"},
+        {0, "0.00", "0.00", "0.00", "0,00"},
+        {999.994, "999.99", "999.99", "999.99", "999,99"},
+        {-5, "-5.00", "-5.00", "-5.00", "-5,00"},
+        {1000, "1.000 K", "1.000e3", "1.000e3", "1,000 K"},
+        {1234.56, "1.235 K", "1.235e3", "1.235e3", "1,235 K"},
+        {4000, "4.000 K", "4.000e3", "4.000e3", "4,000 K"},
+        {12345678, "12.346 M", "1.235e7", "12.346e6", "12,346 M"},
+        {123456789, "123.457 M", "1.235e8", "123.457e6", "123,457 M"},
         // Where the game's notation keeps the lower suffix, the powers carry.
-        {999999.9, "1000.000 K", "1.000e6", "1.000e6"},
-        {99999.95, "100.000 K", "1.000e5", "100.000e3"},
-        {-5000, "-5000.00", "-5.000e3", "-5.000e3"},
-        {1e45, "1.000e45", "1.000e45", "1.000e45"},
-        {1.5e300, "1.500e300", "1.500e300", "1.500e300"},
-        {806262973669626.5, "806.263 T", "8.063e14", "806.263e12"},
-        {1000000000000005, "1.000 Qd", "1.000e15", "1.000e15"},
-        {nan, "NaN", "NaN", "NaN"},
-        {inf, "Infinity", "Infinity", "Infinity"},
-        {-inf, "-Infinity", "-Infinity", "-Infinity"},
+        {999999.9, "1000.000 K", "1.000e6", "1.000e6", "1.000,000 K"},
+        {99999.95, "100.000 K", "1.000e5", "100.000e3", "100,000 K"},
+        {-5000, "-5000.00", "-5.000e3", "-5.000e3", "-5.000,00"},
+        {-1e20, "-100000000000000000000.00", "-1.000e20", "-100.000e18", "-100.000.000.000.000.000.000,00"},
+        {1e45, "1.000e45", "1.000e45", "1.000e45", "1,000e45"},
+        {1.5e300, "1.500e300", "1.500e300", "1.500e300", "1,500e300"},
+        {806262973669626.5, "806.263 T", "8.063e14", "806.263e12", "806,263 T"},
+        {1000000000000005, "1.000 Qd", "1.000e15", "1.000e15", "1,000 Qd"},
+        {nan, "NaN", "NaN", "NaN", "NaN"},
+        {inf, "Infinity", "Infinity", "Infinity", "Infinity"},
+        {-inf, "-Infinity", "-Infinity", "-Infinity", "-Infinity"},
     };
     using N = NumberFormatter::Notation;
+    NumberFormatter::SetSeparators({",", "."});
     for (const Case& c : cases) {
-        const std::pair<N, const char*> expected[] = {{N::Idle, c.idle}, {N::Scientific, c.sci}, {N::Engineering, c.eng}};
+        const std::pair<N, const char*> expected[] = {{N::Idle, c.idle}, {N::Scientific, c.sci}, {N::Engineering, c.eng}, {N::Local, c.local}};
         for (auto [notation, text] : expected) {
             NumberFormatter::SetNotation(notation);
             EXPECT_EQ(NumberFormatter::IdleNumbers(c.value), text) << c.value << " in " << NumberFormatter::NotationName(notation);
@@ -165,11 +172,60 @@ TEST_F(Notations, EachChoiceAcrossTheRange) {
     EXPECT_EQ(NumberFormatter::NumberOnly(1234.5), "1235");
     EXPECT_EQ(FormatForDriver("idle", 1234.56).value(), "1.235 K");
     EXPECT_EQ(FormatForDriver("eng", 12345678).value(), "12.346e6");
+    EXPECT_EQ(FormatForDriver("local", 4000).value(), "4,000 K");
+}
+
+// The local notation groups a whole count too, with the language's own signs; the other
+// notations never group, and the driver's plain number does not follow the choice.
+TEST_F(Notations, LocalGroupsWholeCountsInTheLanguagesSigns) {
+    using N = NumberFormatter::Notation;
+    struct Case {
+        double value;
+        const char* plain;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {0, "0", "0", "0"},
+        {999.4, "999", "999", "999"},
+        {1234.5, "1235", "1,235", "1.235"},
+        {-1234567, "-1234567", "-1,234,567", "-1.234.567"},
+        {1e20, "100000000000000000000", "100,000,000,000,000,000,000", "100.000.000.000.000.000.000"},
+    };
+    for (const Case& c : cases) {
+        NumberFormatter::SetNotation(N::Idle);
+        EXPECT_EQ(NumberFormatter::NumberOnly(c.value), c.plain);
+        NumberFormatter::SetNotation(N::Local);
+        NumberFormatter::SetSeparators({});
+        EXPECT_EQ(NumberFormatter::NumberOnly(c.value), c.english);
+        NumberFormatter::SetSeparators({",", "."});
+        EXPECT_EQ(NumberFormatter::NumberOnly(c.value), c.german);
+        EXPECT_EQ(FormatForDriver("number", c.value).value(), c.plain);
+    }
+    // A sign of more than one byte: French writes a narrow no-break space between groups.
+    EXPECT_EQ(NumberFormatter::WithSeparators("-12345.678 K", {",", "\u202f"}), "-12\u202f345,678 K");
+    EXPECT_EQ(NumberFormatter::WithSeparators("Infinity", {",", "."}), "Infinity");
+}
+
+TEST_F(Notations, SignsThatCannotSeparateFallBackToPointAndComma) {
+    EXPECT_EQ(NumberFormatter::ParseSeparators(",", ".").decimal, ",");
+    EXPECT_EQ(NumberFormatter::ParseSeparators(",", "\u202f").group, "\u202f");
+    const std::pair<const char*, const char*> bad[] = {
+        {"", "."}, {",", ""}, {",", ","}, {"number_decimal_sign", "."}, {"1", "."}, {",", "-"}, {",", "     "},
+    };
+    engine::Log::StartCapture();
+    for (auto [decimal, group] : bad) {
+        const NumberFormatter::Separators s = NumberFormatter::ParseSeparators(decimal, group);
+        EXPECT_EQ(s.decimal, ".") << decimal << " " << group;
+        EXPECT_EQ(s.group, ",") << decimal << " " << group;
+    }
+    EXPECT_TRUE(engine::Log::CapturedContains("cannot tell a number's parts apart"));
+    engine::Log::StopCapture();
 }
 
 TEST_F(Notations, NamesRoundTripAndUnknownOnesAreRefused) {
     using N = NumberFormatter::Notation;
-    for (N n : {N::Idle, N::Scientific, N::Engineering}) EXPECT_EQ(NumberFormatter::ParseNotation(NumberFormatter::NotationName(n)), n);
+    for (N n : {N::Idle, N::Local, N::Scientific, N::Engineering}) EXPECT_EQ(NumberFormatter::ParseNotation(NumberFormatter::NotationName(n)), n);
     EXPECT_FALSE(NumberFormatter::ParseNotation("").has_value());
     EXPECT_FALSE(NumberFormatter::ParseNotation("Sci").has_value());
     EXPECT_EQ(NumberFormatter::notation(), N::Idle);  // the default

@@ -34,6 +34,7 @@ struct SettingsGame : ::testing::Test {
         fs::remove_all(dir);
         // Both are the process's: the next test starts from the defaults.
         NumberFormatter::SetNotation(NumberFormatter::Notation::Idle);
+        NumberFormatter::SetSeparators({});
         engine::Feedback::SetVolume(1);
     }
     // The game (again) over the same data folder.
@@ -73,6 +74,8 @@ TEST_F(SettingsGame, ChoicesApplyAtOnceAndHoldAfterARestart) {
     OpenSettings();
     EXPECT_EQ(Text("TopPannelUi/MoneyTxt"), "12.346 M");
     Click("SettingsScreen/Panel/notationTxtButton");
+    EXPECT_EQ(game->prefs().GetString(PreferenceKeys::notation), "local");
+    Click("SettingsScreen/Panel/notationTxtButton");
     EXPECT_EQ(Text("TopPannelUi/MoneyTxt"), "1.235e7") << "amounts on screen follow at once";
     EXPECT_EQ(game->prefs().GetString(PreferenceKeys::notation), "sci");
     Click("SettingsScreen/Panel/notationTxtButton");
@@ -100,6 +103,34 @@ TEST_F(SettingsGame, ChoicesApplyAtOnceAndHoldAfterARestart) {
     EXPECT_EQ(Text("SettingsPage/TitleTxt"), "Statistik");
     EXPECT_EQ(NumberFormatter::notation(), NumberFormatter::Notation::Engineering);
     EXPECT_FLOAT_EQ(engine::Feedback::volume(), 0.9f);
+}
+
+// A German player reads "4.000 K" as four million: the local notation writes the game's
+// notation with the language's signs, follows a change of language at once and holds after a
+// restart.
+TEST_F(SettingsGame, TheLocalNotationWritesTheLanguagesSigns) {
+    game->context().gameData.Money = 4e9;  // far above what a few ticks add
+    game->context().gameData.producedBees = 1234;
+    OpenSettings();
+    while (game->prefs().GetString(PreferenceKeys::language) != "de") Click("SettingsScreen/Panel/languageTxtButton");
+    for (int i = 0; i < 70; ++i) game->RunFrame(1.0 / 60);
+    EXPECT_EQ(Text("TopPannelUi/MoneyTxt"), "4.000 B") << "the game's notation stays the default";
+    while (game->prefs().GetString(PreferenceKeys::notation) != "local") Click("SettingsScreen/Panel/notationTxtButton");
+    EXPECT_EQ(Text("TopPannelUi/MoneyTxt"), "4,000 B");
+    EXPECT_EQ(Text("TopPannelUi/EmployeesTxt"), "1,234 K");
+    EXPECT_EQ(Text("SettingsScreen/Panel/notationTxtButton/notationTxt"), "12,346 M (landesüblich)");
+
+    while (game->prefs().GetString(PreferenceKeys::language) != "en") Click("SettingsScreen/Panel/languageTxtButton");
+    EXPECT_EQ(Text("TopPannelUi/MoneyTxt"), "4.000 B");
+    EXPECT_EQ(Text("SettingsScreen/Panel/notationTxtButton/notationTxt"), "12.346 M (local)");
+
+    while (game->prefs().GetString(PreferenceKeys::language) != "de") Click("SettingsScreen/Panel/languageTxtButton");
+    NumberFormatter::SetNotation(NumberFormatter::Notation::Idle);
+    NumberFormatter::SetSeparators({});
+    Start();
+    for (int i = 0; i < 70; ++i) game->RunFrame(1.0 / 60);
+    EXPECT_EQ(NumberFormatter::notation(), NumberFormatter::Notation::Local);
+    EXPECT_EQ(Text("TopPannelUi/MoneyTxt"), "4,000 B");
 }
 
 TEST_F(SettingsGame, AnImportWaitsForTheYesAndANonSaveChangesNothing) {
