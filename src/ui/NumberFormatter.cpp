@@ -283,6 +283,21 @@ std::string NumberFormatter::IdleNumbers(double value) {
     return GameNotation(value);
 }
 
+std::string NumberFormatter::ScaleNumbers(double value) {
+    std::string text = g_notation == Notation::Scientific    ? Scientific(value)
+                       : g_notation == Notation::Engineering ? Engineering(value)
+                                                             : GameNotation(value);
+    if (const size_t point = text.find('.'); point != std::string::npos) {
+        size_t end = point + 1;
+        while (end < text.size() && text[end] >= '0' && text[end] <= '9') ++end;
+        size_t keep = end;
+        while (keep > point + 1 && text[keep - 1] == '0') --keep;
+        if (keep == point + 1) keep = point;  // no decimals left: no point either
+        text.erase(keep, end - keep);
+    }
+    return g_notation == Notation::Local ? WithSeparators(text, g_separators) : text;
+}
+
 std::string NumberFormatter::GameNotation(double value) {
     // Past the last suffix, either way, every digit would be a label of up to 309: the short
     // power of ten instead.

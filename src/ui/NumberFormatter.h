@@ -42,6 +42,10 @@ public:
     // Every amount the game shows: the notation chosen, GameNotation unless the player chose
     // another.
     static std::string IdleNumbers(double value);
+    // The value on a chart's scale: the notation chosen without the zeros that end its
+    // decimals ("20 K", "1.25 M", "500"), so a round value never shows three decimals a German
+    // reader takes for grouped digits.
+    static std::string ScaleNumbers(double value);
     // Below 1000 two decimals; up to 1e45 three decimals and a suffix for the power of a
     // thousand; from 1e45 on (either sign) as Scientific writes it.
     static std::string GameNotation(double value);

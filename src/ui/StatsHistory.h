@@ -33,12 +33,23 @@ public:
 
     engine::Ref<engine::LineChart> chart;  // filled on every sample
     engine::Ref<engine::Text> emptyNote;   // shown until there are two samples to draw
+    // The chart's captions, written with every sample and whenever the notation, the
+    // language or its signs change. Each series runs on a scale from zero to a round top;
+    // the middle line is half of it.
+    struct Captions {
+        engine::Ref<engine::Text> moneyTop, moneyMiddle, moneyZero, beesTop, beesMiddle, beesZero;
+        engine::Ref<engine::Text> moneyLatest, beesLatest;  // the newest sample
+        engine::Ref<engine::Text> since;                     // how long ago the left edge was
+    };
+    Captions captions;
 
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
     const std::deque<Sample>& samples() const { return samples_; }
+    // The top of the scale the series of `values` is drawn on (see LineChart::NiceCeiling).
+    static double ScaleTop(const std::deque<Sample>& samples, double Sample::*field);
 
     // The ring as the preference store keeps it: "money,bees;money,bees;..." oldest first, every
     // number in round-trip form.
@@ -51,9 +62,18 @@ private:
     void OnTick();
     void TakeSample();
     void FillChart();
+    void WriteCaptions();
+    // Whether the texts the captions were last written in still hold.
+    bool CaptionsCurrent() const;
 
     GameData* gameData_;
     std::deque<Sample> samples_;
     int ticksToSample_ = 0;  // the first tick samples at once, so the chart has a start
     engine::ConnectionList connections_;  // held while enabled
+    // What the captions were written in: the notation, the language and its signs.
+    struct WrittenIn {
+        int notation = -1;
+        std::string language, decimal, group;
+    };
+    WrittenIn writtenIn_;
 };

@@ -207,6 +207,37 @@ TEST_F(Notations, LocalGroupsWholeCountsInTheLanguagesSigns) {
     EXPECT_EQ(NumberFormatter::WithSeparators("Infinity", {",", "."}), "Infinity");
 }
 
+// A chart's round values: the chosen notation without the zeros that end its decimals.
+TEST_F(Notations, ScaleValuesDropTheirTrailingZeros) {
+    using N = NumberFormatter::Notation;
+    struct Case {
+        double value;
+        const char* idle;
+        const char* local;  // with German signs
+        const char* sci;
+    };
+    const Case cases[] = {
+        {0, "0", "0", "0"},
+        {500, "500", "500", "500"},
+        {2.5, "2.5", "2,5", "2.5"},
+        {0.75, "0.75", "0,75", "0.75"},
+        {1250, "1.25 K", "1,25 K", "1.25e3"},
+        {7500, "7.5 K", "7,5 K", "7.5e3"},
+        {20000, "20 K", "20 K", "2e4"},
+        {1.5e6, "1.5 M", "1,5 M", "1.5e6"},
+        {1e45, "1e45", "1e45", "1e45"},
+        {std::numeric_limits<double>::quiet_NaN(), "NaN", "NaN", "NaN"},
+    };
+    NumberFormatter::SetSeparators({",", "."});
+    for (const Case& c : cases) {
+        const std::pair<N, const char*> expected[] = {{N::Idle, c.idle}, {N::Local, c.local}, {N::Scientific, c.sci}};
+        for (auto [notation, text] : expected) {
+            NumberFormatter::SetNotation(notation);
+            EXPECT_EQ(NumberFormatter::ScaleNumbers(c.value), text) << c.value << " in " << NumberFormatter::NotationName(notation);
+        }
+    }
+}
+
 TEST_F(Notations, SignsThatCannotSeparateFallBackToPointAndComma) {
     EXPECT_EQ(NumberFormatter::ParseSeparators(",", ".").decimal, ",");
     EXPECT_EQ(NumberFormatter::ParseSeparators(",", "\u202f").group, "\u202f");

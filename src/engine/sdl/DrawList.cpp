@@ -68,14 +68,14 @@ bool DrawList::ChartsSame(Scene& scene) {
         const LineChart& c = *charts[i];
         ChartCopy& copy = charts_[i];
         size_t n = 0;
-        for (const LineChart::Series& line : c.series) n += 6 + line.values.size();
+        for (const LineChart::Series& line : c.series) n += 8 + line.values.size();
         bool equal = same && copy.chart == &c && copy.lineWidth == c.lineWidth && copy.padding == c.padding &&
                      copy.values.size() == n;
         if (equal) {
             size_t k = 0;
             for (const LineChart::Series& line : c.series) {
-                const float head[6] = {line.color.r, line.color.g, line.color.b, line.color.a, line.width,
-                                       static_cast<float>(line.values.size())};
+                const float head[8] = {line.color.r, line.color.g, line.color.b, line.color.a, line.width,
+                                       line.low, line.high, static_cast<float>(line.values.size())};
                 for (float v : head) equal = equal && detail::SameValue(copy.values[k++], v);
                 for (float v : line.values) equal = equal && detail::SameValue(copy.values[k++], v);
             }
@@ -87,8 +87,8 @@ bool DrawList::ChartsSame(Scene& scene) {
         copy.padding = c.padding;
         copy.values.clear();
         for (const LineChart::Series& line : c.series) {
-            copy.values.insert(copy.values.end(), {line.color.r, line.color.g, line.color.b, line.color.a, line.width,
-                                                   static_cast<float>(line.values.size())});
+            copy.values.insert(copy.values.end(), {line.color.r, line.color.g, line.color.b, line.color.a, line.width, line.low,
+                                                   line.high, static_cast<float>(line.values.size())});
             copy.values.insert(copy.values.end(), line.values.begin(), line.values.end());
         }
     }
@@ -209,7 +209,7 @@ void DrawList::AddCanvas(Part& out, const GameObject& o, const Letterbox& box, f
                 cmd.clip = clip;
                 cmd.color = WithAlpha(line.color, alpha);
                 cmd.radius = std::max(1.f, (line.width > 0 ? line.width : chart->lineWidth) * scale);
-                LineChart::Points(line.values, dest, chart->padding * scale, cmd.points);
+                LineChart::Points(line, dest, chart->padding * scale, cmd.points);
             }
         }
         auto* txt = o.GetComponent<Text>();

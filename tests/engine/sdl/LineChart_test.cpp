@@ -39,6 +39,32 @@ TEST(LineChart, PointsSpanTheRectangleEachSeriesOnItsOwnRange) {
     EXPECT_TRUE(pts.empty());
 }
 
+TEST(LineChart, AGivenScalePlacesValuesOnItAndKeepsOthersOnTheEdge) {
+    const Rect r{0, 0, 100, 100};
+    std::vector<Vec2> pts;
+    LineChart::Series s{.values = {0, 0.25f, 1.5f, -1}, .low = 0, .high = 1};
+    LineChart::Points(s, r, 0, pts);
+    ASSERT_EQ(pts.size(), 4u);
+    EXPECT_EQ(pts[0].y, 100);
+    EXPECT_EQ(pts[1].y, 75);  // not stretched to the values' own range
+    EXPECT_EQ(pts[2].y, 0);
+    EXPECT_EQ(pts[3].y, 100);
+    s.values = {0.5f, 0.5f};  // flat, at its place on the scale
+    LineChart::Points(s, r, 0, pts);
+    EXPECT_EQ(pts[0].y, 50);
+}
+
+TEST(LineChart, NiceCeilingIsTheNextRoundTop) {
+    const std::pair<double, double> rows[] = {
+        {1, 1}, {1.01, 1.2}, {1.3, 1.5}, {2.2, 2.5}, {7, 8}, {8.5, 10}, {1000, 1000}, {1001, 1200},
+        {12500, 15000}, {0.003, 0.003}, {0.0031, 0.004}, {1e300, 1e300}, {1.7e308, 1.7e308},  // a round top past the largest double: the value itself
+    };
+    for (auto [largest, top] : rows) EXPECT_DOUBLE_EQ(LineChart::NiceCeiling(largest), top) << largest;
+    for (double odd : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity()}) {
+        EXPECT_EQ(LineChart::NiceCeiling(odd), 1) << odd;
+    }
+}
+
 TEST(LineChart, DrawListHasOnePolylinePerSeriesWithTwoValues) {
     Scene scene;
     GameObject& canvas = scene.CreateObject("Canvas");
