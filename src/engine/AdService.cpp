@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
 
@@ -40,6 +41,24 @@ Text& Label(GameObject& parent, const char* name, float size, Color color, bool 
     t.color = color;
     t.bold = bold;
     return t;
+}
+
+// A label showing `term` in the player's language, its font shrunk to fit `width`; it keeps the
+// term, so a change of language turns it over.
+Text& TermLabel(Scene& scene, GameObject& parent, const char* name, const char* term, float size, float width, Color color) {
+    Text& t = Label(parent, name, size, color, true);
+    t.fitWidth = width;
+    t.fitSize = size;
+    t.SetTerm(scene.platform().localization, term);
+    return t;
+}
+
+// `term` in the player's language with `value` in its "{0}".
+std::string WithValue(const Scene* scene, const char* term, const std::string& value) {
+    const Localization* loc = scene ? scene->platform().localization : nullptr;
+    std::string text = loc ? loc->Translate(term) : term;
+    if (const size_t at = text.find("{0}"); at != std::string::npos) text.replace(at, 3, value);
+    return text;
 }
 
 }  // namespace
@@ -200,7 +219,6 @@ void AdService::Show(std::string adUnitId, AdsShowListener* listener) {
     showing_.listener = listener;
     if (listener) showing_.life = listener->lifeToken();
     EnsureOverlay();
-    if (Text* t = ui_.unitText.Get()) t->text = adUnitId;
     UpdateCountdown();
     RefreshOverlay();
     BringOverlayToFront();
@@ -271,7 +289,7 @@ void AdService::ShowBanner(std::string adUnitId, BannerListener* listener) {
     banner_.listener = listener;
     banner_.life = listener ? listener->lifeToken() : std::weak_ptr<char>();
     EnsureOverlay();
-    if (Text* t = ui_.bannerText.Get()) t->text = "Test banner  " + adUnitId;
+    Log::Infof("AdService: showing banner {}", adUnitId);
     LayoutBanner();
     RefreshOverlay();
     BringOverlayToFront();
@@ -408,8 +426,7 @@ void AdService::EnsureOverlay() {
     ui_.clicks += banner.AddComponent<Button>().onClick.Subscribe(this, [this] {
         if (banner_.shown && Live(banner_.listener, banner_.life)) banner_.listener->OnBannerClicked();
     });
-    Text& bannerText = Label(banner, "Text", 40, Color::Rgba8(235, 235, 240));
-    ui_.bannerText = &bannerText;
+    ui_.bannerText = &TermLabel(*scene_, banner, "Text", "Ad", 40, 900, Color::Rgba8(235, 235, 240));
     ui_.banner = banner.handle();
 
     GameObject& video = Element(root, "Video");
@@ -420,9 +437,7 @@ void AdService::EnsureOverlay() {
 
     GameObject& tag = Element(video, "AdLabel");
     tag.rect()->Place({0, 0}, {60, 110}, {600, 70}, {0, 0.5f});
-    Text& tagText = Label(tag, "Text", 38, Color::Rgba8(200, 200, 210), true);
-    tagText.text = "TEST AD";
-    tagText.align = TextAlign::Left;
+    TermLabel(*scene_, tag, "Text", "Ad", 38, 600, Color::Rgba8(200, 200, 210)).align = TextAlign::Left;
 
     GameObject& badge = Element(video, "Countdown");
     badge.rect()->Place({1, 0}, {-110, 110}, {130, 130});
@@ -438,13 +453,11 @@ void AdService::EnsureOverlay() {
     panelImg.color = Color::Rgba8(38, 70, 120);
     panelImg.cornerRadius = 24;
     ui_.clicks += panel.AddComponent<Button>().onClick.Subscribe(this, [this] { ClickAd(); });
-    GameObject& title = Element(panel, "Title");
-    title.rect()->Place({0.5f, 0.5f}, {0, -50}, {900, 110});
-    Text& titleText = Label(title, "Text", 72, Color::White(), true);
-    titleText.text = "Sample video";
-    GameObject& unit = Element(panel, "Unit");
-    unit.rect()->Place({0.5f, 0.5f}, {0, 60}, {900, 60});
-    ui_.unitText = &Label(unit, "Text", 38, Color::Rgba8(190, 205, 230));
+    if (clip) {
+        clip(panel);
+    } else {
+        TermLabel(*scene_, panel, "Title", "Video", 72, 900, Color::White());
+    }
     GameObject& bar = Element(panel, "ProgressBack");
     bar.rect()->Place({0.5f, 1}, {0, -40}, {920, 18});
     auto& barImg = bar.AddComponent<Image>();
@@ -474,7 +487,7 @@ void AdService::EnsureOverlay() {
     ui_.clicks += skip.AddComponent<Button>().onClick.Subscribe(this, [this] {
         if (showing_.active) Finish(Outcome::Skip);
     });
-    Label(skip, "Text", 50, Color::Rgba8(30, 30, 36), true).text = "Skip";
+    TermLabel(*scene_, skip, "Text", "Skip", 50, 280, Color::Rgba8(30, 30, 36));
     ui_.skip = skip.handle();
 
     GameObject& close = Element(video, "Close");
@@ -485,7 +498,7 @@ void AdService::EnsureOverlay() {
     ui_.clicks += close.AddComponent<Button>().onClick.Subscribe(this, [this] {
         if (showing_.active) Finish(Outcome::Complete);
     });
-    Label(close, "Text", 54, Color::Rgba8(40, 30, 20), true).text = "Close";
+    TermLabel(*scene_, close, "Text", "Close", 54, 400, Color::Rgba8(40, 30, 20));
     ui_.close = close.handle();
 
     LayoutBanner();
@@ -532,7 +545,9 @@ void AdService::UpdateCountdown() {
     if (seconds == showing_.shownSeconds) return;
     showing_.shownSeconds = seconds;
     if (Text* t = ui_.countdown.Get()) t->text = std::to_string(std::max(0, seconds));
-    if (Text* t = ui_.hint.Get()) t->text = seconds > 0 ? fmt::format("The video ends in {} s", seconds) : "Thanks for watching";
+    if (Text* t = ui_.hint.Get()) {
+        t->text = seconds > 0 ? WithValue(scene_, "The video ends in {0} s", std::to_string(seconds)) : WithValue(scene_, "Thanks for watching", "");
+    }
 }
 
 // --- runner ----------------------------------------------------------------------------------

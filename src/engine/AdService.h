@@ -1,7 +1,8 @@
 // AdService: a simulated advertising service (rewarded and interstitial videos, a banner) that
 // behaves like a network SDK in test mode: it initialises and loads after a short moment of frame
-// time, and "plays" a video as a full-screen overlay with a countdown, a skip and a close control.
-// Nothing leaves the machine; the same calls and notifications a real service offers are kept so
+// time, and "plays" a video as a full-screen overlay with a countdown, a skip and a close control
+// around a clip the game supplies. Ad unit identifiers go to the log, never on screen. Nothing
+// leaves the machine; the same calls and notifications a real service offers are kept so
 // that a phone build can swap in the real thing behind this interface.
 //
 // All notifications arrive on the main thread, from the frame loop (initialise, load) or from the
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -141,6 +143,13 @@ public:
     // The overlay's root (the service's own top-most canvas), once something has been shown.
     GameObject* overlay() const { return ui_.root.Get(); }
 
+    // What plays in the video's frame (1000 x 562 canvas units, under the progress bar): made
+    // once, with the overlay, by the game, which animates it from secondsShown(). Without one
+    // the frame stays a plain panel. Set it before the first show.
+    std::function<void(GameObject& frame)> clip;
+    // How long the video that is showing has played; 0 when none is.
+    float secondsShown() const { return showing_.active ? static_cast<float>(showing_.elapsed) : 0.f; }
+
     // Frame time, driven by the runner system of the bound scene.
     void Advance(float dt);
     // Seconds until Advance next has something to do: 0 while a video counts down.
@@ -190,7 +199,7 @@ private:
     };
     struct Overlay {
         ObjectHandle root, video, banner, skip, close;
-        Ref<Text> countdown, hint, bannerText, unitText;
+        Ref<Text> countdown, hint, bannerText;
         Ref<Image> progress;
         ConnectionList clicks;  // the overlay's buttons calling back here; go with the overlay
     };

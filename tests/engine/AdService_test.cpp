@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Localization.h"
 #include "engine/Log.h"
 #include "engine/Pointer.h"
 #include "engine/Scene.h"
@@ -200,6 +201,10 @@ TEST_F(AdServiceFixture, TheVideoCountsDownThenOffersCloseAndIgnoresTheGameBenea
     EXPECT_EQ(scene->roots().back().get(), ads.overlay());
     EXPECT_NE(ads.overlay()->GetComponent<engine::Canvas>(), nullptr);
     EXPECT_EQ(Countdown(), "15");
+    // The unit is the service's business: in the log, never on screen.
+    for (const engine::Text* t : ads.overlay()->GetComponentsInChildren<engine::Text>(true)) {
+        EXPECT_EQ(t->text.get().find("Rewarded"), std::string::npos) << t->gameObject().Path() << ": " << t->text.get();
+    }
     EXPECT_TRUE(Overlay("Video/Skip")->activeSelf());
     EXPECT_FALSE(Overlay("Video/Close")->activeSelf());
 
@@ -223,6 +228,49 @@ TEST_F(AdServiceFixture, TheVideoCountsDownThenOffersCloseAndIgnoresTheGameBenea
     // Taps reach the game again.
     Tap({540, 1500});
     EXPECT_EQ(gameClicks, 1);
+}
+
+// The game's clip fills the frame once, and plays on the service's time; the service's own
+// words are in the player's language.
+TEST_F(AdServiceFixture, TheGamesClipPlaysInTheFrameInThePlayersLanguage) {
+    engine::Localization loc;
+    ASSERT_TRUE(loc.LoadLanguage("de", R"({"Skip": "Überspringen", "Ad": "Werbung", "The video ends in {0} s": "Noch {0} s"})"));
+    loc.SetLanguage("de");
+    engine::Platform p;
+    p.ads = &ads;
+    p.localization = &loc;
+    scene = std::make_unique<engine::Scene>(p);
+    scene->Begin();
+    ASSERT_EQ(AdService::Of(*scene), &ads);
+    int built = 0;
+    engine::GameObject* frame = nullptr;
+    ads.clip = [&](engine::GameObject& f) {
+        ++built;
+        frame = &f;
+        f.AddChild("FarmClip");
+    };
+    engine::Log::StartCapture();
+    ReadyWithOneAd();
+    ASSERT_EQ(ads.secondsShown(), 0);
+    ads.Show("Rewarded_Android", &rec);
+    EXPECT_TRUE(engine::Log::CapturedContains("showing Rewarded_Android"));
+    engine::Log::StopCapture();
+    EXPECT_EQ(built, 1);
+    EXPECT_EQ(frame, Overlay("Video/VideoPanel"));
+    EXPECT_NE(Overlay("Video/VideoPanel/FarmClip"), nullptr);
+    EXPECT_EQ(Overlay("Video/Skip/Text")->GetComponent<engine::Text>()->text.get(), "Überspringen");
+    EXPECT_EQ(Overlay("Video/AdLabel/Text")->GetComponent<engine::Text>()->text.get(), "Werbung");
+    Run(4);
+    EXPECT_NEAR(ads.secondsShown(), 4, 1e-3);
+    EXPECT_EQ(Overlay("Video/Hint/Text")->GetComponent<engine::Text>()->text.get(), "Noch 11 s");
+
+    ads.EndShowing(AdService::Outcome::Skip);
+    EXPECT_EQ(ads.secondsShown(), 0);
+    ads.Load("Rewarded_Android", &rec);
+    Run(1);
+    ads.Show("Rewarded_Android", &rec);
+    EXPECT_EQ(built, 1) << "made once, with the overlay";
+    EXPECT_EQ(ads.secondsShown(), 0) << "a new video starts its clip again";
 }
 
 TEST_F(AdServiceFixture, SkipEndsTheVideoAndARootMadeLaterStaysBeneath) {

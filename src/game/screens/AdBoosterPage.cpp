@@ -7,6 +7,7 @@
 #include "engine/AdService.h"
 #include "engine/Log.h"
 #include "engine/Ui.h"
+#include "game/screens/AdVideoClip.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"
@@ -99,7 +100,10 @@ AdsInitializer* FindAdsInitializer(Scene& scene) {
 AdsInitializer* BuildAds(Scene& scene, GameContext& context) {
     const AdsSettings& ads = context.content.ads;
     if (!ads.enabled) return nullptr;
-    if (AdService* service = scene.platform().ads) service->timing = ads.timing;
+    if (AdService* service = scene.platform().ads) {
+        service->timing = ads.timing;
+        service->clip = BuildAdVideoClip;
+    }
     GameObject& root = scene.CreateObject("Ads");
     auto& init = root.AddComponent<AdsInitializer>(ads.androidGameId, ads.iOSGameId, ads.testMode);
     auto& interstitial = root.AddChild("InterstitialAd").AddComponent<InterstitialAd>(ads.interstitial.android, ads.interstitial.iOS);

@@ -174,7 +174,7 @@ TEST_F(AdPageFixture, TheVideoOverlayCoversTheScreen) {
     };
     renderer->Draw(*s.scene, 0);
     EXPECT_LT(renderer->PixelAt(30, 960).r, 0.1f);  // backdrop at the edge, over the page
-    EXPECT_TRUE(near(renderer->PixelAt(540, 700), engine::Color::Rgba8(38, 70, 120)));  // video panel
+    EXPECT_TRUE(near(renderer->PixelAt(540, 700), engine::Color::Rgba8(190, 228, 247)));  // the farm clip's sky
     EXPECT_GT(renderer->PixelAt(870, 1620).r, 0.85f);  // Skip
     if (shots) renderer->SavePng(std::string(shots) + "/ad_video.png", &error);
     s.Run(15);
