@@ -56,7 +56,11 @@ std::string SettingsScreen::T(const std::string& term) const {
 void SettingsScreen::Refresh() {
     const PlayerSettings& s = *settings_;
     auto set = [](engine::Ref<engine::Text>& field, std::string text) {
-        if (engine::Text* t = field.Get()) t->text = std::move(text);
+        engine::Text* t = field.Get();
+        if (!t) return;
+        // A longer choice ("12,346 M (landesüblich)") takes a smaller font, as built labels do.
+        if (t->fitWidth > 0) t->fontSize = engine::FitFontSize(text, t->fitWidth, t->fitSize, t->bold);
+        t->text = std::move(text);
     };
     set(soundTxt, T(s.soundOn() ? "On" : "Off"));
     set(volumeTxt, std::to_string(s.volume()) + " %");

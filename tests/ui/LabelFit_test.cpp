@@ -64,6 +64,12 @@ struct LabelFit : ::testing::TestWithParam<const char*> {
         for (int i = 0, n = static_cast<int>(std::lround(seconds * 60)); i < n; ++i) game->RunFrame(1.0 / 60);
     }
     GameObject& Canvas() { return *game->scene().Find("Canvas"); }
+    void OpenSettings(GuiController& gui) {
+        gui.ShowSettingsPage();
+        Run(1);
+        auto* b = Canvas().FindChild("SettingsPage/OpenSettingsButton")->GetComponent<engine::Button>();
+        game->scene().Dispatch("test click", [b] { b->onClick.Raise(); });
+    }
 
     // The labels on screen now that do not fit their boxes at a window `width` pixels wide.
     void Check(const std::string& screen, float width, std::map<std::string, Misfit>& out) {
@@ -110,10 +116,7 @@ TEST_P(LabelFit, EveryShownLabelOfEveryScreenFitsItsBox) {
         } else if (!opened) {
             // The other screen that opens itself: the settings, from the statistics page.
             ASSERT_STREQ(e.name, "SettingsScreen");
-            gui->ShowSettingsPage();
-            Run(1);
-            auto* b = Canvas().FindChild("SettingsPage/OpenSettingsButton")->GetComponent<engine::Button>();
-            game->scene().Dispatch("test click", [b] { b->onClick.Raise(); });
+            OpenSettings(*gui);
         }
         Run(1.5f);  // past the entrance and the items popping in
         ASSERT_TRUE(root->activeInHierarchy()) << e.name;
@@ -121,6 +124,17 @@ TEST_P(LabelFit, EveryShownLabelOfEveryScreenFitsItsBox) {
         ++screens;
     }
     EXPECT_EQ(screens, game::Screens().size());
+    // Every choice of how numbers are written, on its button.
+    gui->DeselectAllModals();
+    OpenSettings(*gui);
+    Run(1.5f);
+    auto* notation = Canvas().FindChild("SettingsScreen/Panel/notationTxtButton")->GetComponent<engine::Button>();
+    ASSERT_TRUE(notation);
+    for (int i = 0; i < 4; ++i) {
+        game->scene().Dispatch("test click", [notation] { notation->onClick.Raise(); });
+        Run(0.1f);
+        for (float width : kWindowWidths) Check("SettingsScreen, notation " + std::to_string(i + 1), width, misfits);
+    }
     for (const auto& [path, m] : misfits) {
         ADD_FAILURE() << m.screen << ": \"" << m.text << "\" needs " << std::lround(m.need) << " of "
                       << std::lround(m.box) << (m.height ? " high" : " wide") << " at " << path;
