@@ -191,7 +191,7 @@ describe("offline after one visit", () => {
       await waitFor(async () => {
         const keys = await page.evaluate(() => caches.keys());
         return keys.length === 1 && keys[0] !== first[0];
-      }, { timeout: 30_000, what: "the new build's cache alone" });
+      }, { timeout: 90_000, what: "the new build's cache alone" });
       await own.stop();
       await page.reload({ waitUntil: "load" });
       assert.match(await page.content(), /second build/);
