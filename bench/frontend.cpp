@@ -490,7 +490,7 @@ bool WatchGame(Child& c, GameStretch& out) {
 }
 
 const std::string& MidGameDir();
-const std::string& MidGameAwayDir();
+std::string MidGameAwayDir();
 std::pair<int, int> ProduceButton();
 
 IdleRun GameIdleRun() {
@@ -558,11 +558,7 @@ const std::string& MidGameDir() {
 }
 
 // Made again for every run: a window that opened the report saved the farm as just visited.
-const std::string& MidGameAwayDir() {
-    static std::string dir;
-    dir = MakeMidGame(DataDir() + "_away", true);
-    return dir;
-}
+std::string MidGameAwayDir() { return MakeMidGame(DataDir() + "_away", true); }
 
 // Where the production button lies in the 540 x 960 window: the driver's `where`, in canvas
 // units, at the window's half scale.
