@@ -24,6 +24,7 @@ Vec2 Flutter::DriftAt(float seconds) const {
 void Flutter::Update(float dt) {
     // Unseen under a cover, the world's motion stands still rather than moving where nobody looks.
     if (scene().worldCovered()) return;
+    dt = scene().WorldMotionStep(dt);
     if (!(dt > 0) || !std::isfinite(dt)) return;
     const Vec2 before = DriftAt(t_);
     t_ = loopSeconds > 0 ? std::fmod(t_ + dt, loopSeconds) : 0;

@@ -15,6 +15,7 @@ float Roller::DegreesPerSecond() const {
 void Roller::Update(float dt) {
     // Unseen under a cover, the world's motion stands still rather than moving where nobody looks.
     if (scene().worldCovered()) return;
+    dt = scene().WorldMotionStep(dt);
     const float turn = DegreesPerSecond() * dt;
     if (turn == 0 || !std::isfinite(turn)) return;
     float& a = gameObject().transform.localRotation;

@@ -274,6 +274,23 @@ void Scene::RunFrame(float unscaledDt) {
 
     RunPendingStarts();
 
+    // Under a cover the world stands still, and it takes up again from there when uncovered.
+    bool holdFixedSteps = false;
+    if (worldMotionPaced_) {
+        worldMotionStep_ = 0;
+        if (worldCovered() || !std::isfinite(time_.deltaTime)) {
+            worldMotionGathered_ = 0;
+        } else {
+            worldMotionGathered_ += std::max(0.f, time_.deltaTime);
+            if (worldMotionGathered_ >= kWorldMotionInterval * kWorldMotionDueShare) {
+                worldMotionStep_ = worldMotionGathered_;
+                worldMotionGathered_ = 0;
+            } else {
+                holdFixedSteps = true;
+            }
+        }
+    }
+
     if (!(time_.fixedDeltaTime >= 0.001f && time_.fixedDeltaTime <= 1.f)) {
         if (!warnedFixedStep_) Log::Warnf("fixed step {} is outside 0.001..1 s; using 0.02 s", time_.fixedDeltaTime);
         warnedFixedStep_ = true;
@@ -288,7 +305,7 @@ void Scene::RunFrame(float unscaledDt) {
     const float catchUp = 0.34f + (std::isfinite(allowed) ? allowed : 0.f);
     const int maxSteps = static_cast<int>(catchUp / time_.fixedDeltaTime) + 1;
     int steps = 0;
-    while (fixedAccumulator_ >= time_.fixedDeltaTime && steps < maxSteps) {
+    while (!holdFixedSteps && fixedAccumulator_ >= time_.fixedDeltaTime && steps < maxSteps) {
         if (callbackListsVersion_ != structureVersion_) RebuildCallbackLists();
         scratch_.assign(fixedList_.begin(), fixedList_.end());
         const uint64_t version = structureVersion_;

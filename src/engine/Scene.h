@@ -37,6 +37,7 @@
 // run for other reasons draw nothing new under it.
 #pragma once
 
+#include <algorithm>
 #include <exception>
 #include <functional>
 #include <limits>
@@ -164,9 +165,32 @@ public:
     // frame every kWorldMotionInterval while the world can be seen, none while it is covered
     // (and it stands still then). What the player touches still gets every frame: a held
     // pointer, a tween or an event during the wait asks for the display's rate.
-    float WorldMotionIdle() const { return worldCovered() ? kIdleForever : kWorldMotionInterval; }
+    float WorldMotionIdle() const {
+        if (worldCovered()) return kIdleForever;
+        return worldMotionPaced_ ? std::max(0.f, kWorldMotionInterval - worldMotionGathered_) : kWorldMotionInterval;
+    }
     // Belts, barrels and fliers look smooth at 30 frames a second, at half the cost of 60.
     static constexpr float kWorldMotionInterval = 1.f / 30;
+    // Paced, a frame that comes this share of the interval after the world last moved moves it:
+    // a sleep that wakes a hair early still moves the world, 60 frames a second move it in every
+    // other frame.
+    static constexpr float kWorldMotionDueShare = 0.75f;
+
+    // Paced world motion (the window turns it on): while the world is seen, decorative motion
+    // advances only in frames that come at least kWorldMotionDueShare of kWorldMotionInterval
+    // after it last did, by the whole game time gathered since, and the fixed steps (belts,
+    // bodies) wait for those frames too. So while taps run the display's rate the world still
+    // changes 30 times a second, and the frames between redraw only what the player touches.
+    // Game time, timers and Update are untouched; the motion lags by less than one interval.
+    void SetWorldMotionPaced(bool on) {
+        worldMotionPaced_ = on;
+        worldMotionGathered_ = 0;
+    }
+    bool worldMotionPaced() const { return worldMotionPaced_; }
+    // The game seconds decorative motion advances by in this frame, for a motion component's
+    // Update given `dt`: dt itself unpaced; paced, all the time gathered in a frame that moves
+    // the world, else 0.
+    float WorldMotionStep(float dt) const { return worldMotionPaced_ ? worldMotionStep_ : dt; }
 
     void ApplicationFocus(bool focus);
     void ApplicationQuit();
@@ -288,6 +312,9 @@ private:
     bool warnedFixedStep_ = false;
     float allowedIdle_ = 0;  // the last IdleFor answer: how long the next frame may have been
     int worldCovers_ = 0;
+    bool worldMotionPaced_ = false;
+    float worldMotionGathered_ = 0;  // game seconds since the world last moved (paced)
+    float worldMotionStep_ = 0;      // what it moves by in this frame (paced)
     int frozen_ = 0;
     uint64_t transformEpoch_ = 1;
 };

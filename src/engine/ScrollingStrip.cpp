@@ -48,7 +48,8 @@ void ScrollingStrip::Start() { Build(); }
 void ScrollingStrip::Update(float dt) {
     // Unseen under a cover, the world's motion stands still rather than moving where nobody looks.
     if (scene().worldCovered()) return;
-    if (tiles_.empty() || speed == 0 || !std::isfinite(speed)) return;
+    dt = scene().WorldMotionStep(dt);
+    if (tiles_.empty() || speed == 0 || !std::isfinite(speed) || dt == 0) return;
     offset_ = std::fmod(offset_ + speed * dt, step_);
     if (offset_ < 0) offset_ += step_;
     Place();

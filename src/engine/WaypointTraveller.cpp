@@ -55,6 +55,7 @@ void WaypointTraveller::SetMoving(bool moving) {
 void WaypointTraveller::Update(float dt) {
     // Unseen under a cover, the world's motion stands still rather than moving where nobody looks.
     if (scene().worldCovered()) return;
+    dt = scene().WorldMotionStep(dt);
     if (!moving_ || finished_ || waypoints.empty()) return;
     if (!(speed > 0) || !std::isfinite(speed)) {
         if (!warnedSpeed_) {

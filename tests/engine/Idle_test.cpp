@@ -9,12 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/Belt.h"
 #include "engine/FramePacing.h"
 #include "engine/Flutter.h"
+#include "engine/Physics.h"
 #include "engine/Pointer.h"
 #include "engine/PromiseTimer.h"
+#include "engine/Roller.h"
 #include "engine/Scene.h"
+#include "engine/ScrollingStrip.h"
 #include "engine/Tween.h"
+#include "engine/WaypointTraveller.h"
 #include "engine/WorldCover.h"
 
 using namespace engine;
@@ -268,10 +273,12 @@ struct BubbleWatch : Component {
     void OnDestroy() override { gone->push_back(scene().time().time); }
 };
 
-// `flier`: decorative motion in view as well, which asks for a frame every kWorldMotionInterval.
-Played Play(bool sleeping, double seconds, bool flier = false) {
+// `flier`: decorative motion in view as well, which asks for a frame every kWorldMotionInterval;
+// `paced`: it moves at its own pace as in the window (Scene::SetWorldMotionPaced).
+Played Play(bool sleeping, double seconds, bool flier = false, bool paced = false) {
     Played p;
     Scene scene;
+    scene.SetWorldMotionPaced(paced);
     if (flier) scene.CreateObject("Butterfly").AddComponent<Flutter>();
     auto& clock = scene.CreateObject("Clock").AddComponent<Clockwork>();
     clock.log = &p.log;
@@ -297,11 +304,17 @@ Played Play(bool sleeping, double seconds, bool flier = false) {
 // or less often. A wait that starts from the last firing carries that frame on (at 60 frames a
 // second too), so the firings are compared wait by wait rather than against the clock.
 TEST(IdleTest, ASleepingLoopKeepsEveryWaitAsLongAsAt60FramesASecond) {
-    for (const bool flier : {false, true}) {
-        SCOPED_TRACE(flier ? "with a flier in view, at its own pace" : "nothing in view moving");
+    struct World {
+        const char* name;
+        bool flier, pacedMotion;
+    };
+    for (const World& world : {World{"nothing in view moving", false, false}, World{"with a flier in view", true, false},
+                               World{"with a flier moving at its own pace", true, true}}) {
+        SCOPED_TRACE(world.name);
+        const bool flier = world.flier;
         const double kSeconds = 45;
-        const Played paced = Play(false, kSeconds, flier);
-        const Played slept = Play(true, kSeconds, flier);
+        const Played paced = Play(false, kSeconds, flier, world.pacedMotion);
+        const Played slept = Play(true, kSeconds, flier, world.pacedMotion);
         // A wait that ends between two 30 Hz frames ends in the later one.
         const double kSlack = (flier ? Scene::kWorldMotionInterval : kFrame) + 1e-3;
 
@@ -334,7 +347,10 @@ TEST(IdleTest, ASleepingLoopKeepsEveryWaitAsLongAsAt60FramesASecond) {
 }
 
 TEST(IdleTest, TheWorldsMotionStandsStillUnderACover) {
+  for (const bool paced : {false, true}) {
+    SCOPED_TRACE(paced ? "paced" : "every frame");
     Scene scene;
+    scene.SetWorldMotionPaced(paced);
     GameObject& flier = scene.CreateObject("Flier");
     flier.AddComponent<Flutter>();
     GameObject& page = scene.CreateObject("Page");
@@ -348,4 +364,98 @@ TEST(IdleTest, TheWorldsMotionStandsStillUnderACover) {
     EXPECT_EQ(scene.IdleFor(), Scene::kWorldMotionInterval);
     for (int i = 0; i < 30; ++i) scene.Frame(kFrame);
     EXPECT_NE(flier.transform.localPosition, before);
+  }
+}
+
+namespace {
+
+// One kind of the world's decorative motion, on an object called "Moving", and what of it is
+// drawn.
+struct Motion {
+    const char* name;
+    std::function<void(Scene&)> build;
+    const char* drawn = "Moving";  // the object whose place is looked at
+};
+
+std::vector<float> Drawn(Scene& s, const char* name) {
+    const GameObject* o = s.Find(name);
+    if (!o) return {};
+    const Transform& t = o->transform;
+    return {t.localPosition.x, t.localPosition.y, t.localRotation, t.localScale.x};
+}
+
+}  // namespace
+
+// Paced, the world moves only in the frames that come an interval's most after it last moved,
+// by all the time since: at 60 or 144 frames a second the frames between leave it as it was, a
+// 30 Hz loop woken a hair early still moves it in each. Where it moves it is where it would be
+// had it moved every frame; fixed steps (belts) wait for those frames and catch up exactly.
+TEST(IdleTest, PacedWorldMotionMovesAtItsOwnRateAndKeepsUpWithTheClock) {
+    const Motion motions[] = {
+        {"a flier", [](Scene& s) { s.CreateObject("Moving").AddComponent<Flutter>(); }},
+        {"a roller", [](Scene& s) { s.CreateObject("Moving").AddComponent<Roller>(); }},
+        {"a belt's slats",
+         [](Scene& s) {
+             auto& strip = s.CreateObject("Strip").AddComponent<ScrollingStrip>();
+             strip.sprite = "slat";
+         },
+         "Tile0"},
+        {"a truck on its way",
+         [](Scene& s) {
+             auto& truck = s.CreateObject("Moving").AddComponent<WaypointTraveller>();
+             truck.waypoints = {{0, 0}, {1000, 0}};
+             truck.speed = 100;
+         }},
+        {"a barrel on a belt, moved in fixed steps",
+         [](Scene& s) {
+             auto& belt = s.CreateObject("Belt").AddComponent<Belt>();
+             belt.size = {2000, 100};
+             belt.surfaceVelocity = {80, 0};
+             s.CreateObject("Moving").AddComponent<Rigidbody>();
+         }},
+    };
+    struct Rate {
+        const char* name;
+        float dt;
+        int framesPerMove;
+    };
+    const Rate rates[] = {
+        {"60 frames a second", 1.f / 60, 2},
+        {"144 frames a second", 1.f / 144, 4},
+        {"30 frames a second, woken early", 0.031f, 1},
+    };
+    for (const Motion& m : motions) {
+        for (const Rate& r : rates) {
+            SCOPED_TRACE(std::string(m.name) + " at " + r.name);
+            const bool fixedSteps = std::string(m.name).find("fixed steps") != std::string::npos;
+            Scene paced, everyFrame;
+            paced.SetWorldMotionPaced(true);
+            for (Scene* s : {&paced, &everyFrame}) {
+                m.build(*s);
+                s->Begin();
+            }
+            std::vector<float> before = Drawn(paced, m.drawn);
+            ASSERT_FALSE(before.empty());
+            int moves = 0;
+            const int frames = static_cast<int>(2 / r.dt);
+            for (int i = 1; i <= frames; ++i) {
+                paced.Frame(r.dt);
+                everyFrame.Frame(r.dt);
+                const std::vector<float> now = Drawn(paced, m.drawn);
+                const bool due = i % r.framesPerMove == 0;
+                if (!due) {
+                    EXPECT_EQ(now, before) << "frame " << i << " should leave the world as it was";
+                    continue;
+                }
+                // Fixed steps of 0.02 s may not fall due in every frame that moves the world.
+                if (now != before) ++moves;
+                const std::vector<float> exact = Drawn(everyFrame, m.drawn);
+                for (size_t k = 0; k < now.size(); ++k) EXPECT_NEAR(now[k], exact[k], 1e-3f) << "frame " << i << ", value " << k;
+                before = now;
+            }
+            const int due = frames / r.framesPerMove;
+            if (fixedSteps) EXPECT_GE(moves, due / 2);
+            else EXPECT_EQ(moves, due);
+        }
+    }
 }

@@ -121,6 +121,7 @@ public:
 
     ~App() {
         g_windowId = 0;
+        scene_.SetWorldMotionPaced(false);
         TellPlace();
         if (Feedback* fb = scene_.platform().feedback; fb && o_.sound) fb->SetSoundSink(nullptr);
         renderer_.reset();
@@ -187,6 +188,8 @@ public:
         }
         g_windowId = SDL_GetWindowID(window_);
         if (o_.stats) o_.stats->focused = true;
+        // Taps and transitions run at the display's rate; the world keeps its own 30.
+        scene_.SetWorldMotionPaced(true);
         return true;
     }
 

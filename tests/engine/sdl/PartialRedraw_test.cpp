@@ -113,6 +113,8 @@ TEST(PartialRedraw, AMinuteOfTheFarmDrawnInPartMatchesItDrawnWhole) {
     part->SetPartialRedraw(true);
 
     Scene& scene = g.scene();
+    // The world moves at its own pace, as in the window, while taps run every frame.
+    scene.SetWorldMotionPaced(true);
     PointerInput& pointer = scene.System<PointerInput>();
     const FramePacing pacing{60};
     double now = 0;
