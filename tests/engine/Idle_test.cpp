@@ -375,6 +375,7 @@ struct Motion {
     const char* name;
     std::function<void(Scene&)> build;
     const char* drawn = "Moving";  // the object whose place is looked at
+    float period = 0;              // > 0: places this far apart look the same (a slat's step)
 };
 
 std::vector<float> Drawn(Scene& s, const char* name) {
@@ -399,7 +400,7 @@ TEST(IdleTest, PacedWorldMotionMovesAtItsOwnRateAndKeepsUpWithTheClock) {
              auto& strip = s.CreateObject("Strip").AddComponent<ScrollingStrip>();
              strip.sprite = "slat";
          },
-         "Tile0"},
+         "Tile0", 40},
         {"a truck on its way",
          [](Scene& s) {
              auto& truck = s.CreateObject("Moving").AddComponent<WaypointTraveller>();
@@ -433,6 +434,7 @@ TEST(IdleTest, PacedWorldMotionMovesAtItsOwnRateAndKeepsUpWithTheClock) {
             for (Scene* s : {&paced, &everyFrame}) {
                 m.build(*s);
                 s->Begin();
+                s->Frame(0);  // the Starts: a strip lays its slats
             }
             std::vector<float> before = Drawn(paced, m.drawn);
             ASSERT_FALSE(before.empty());
@@ -450,7 +452,12 @@ TEST(IdleTest, PacedWorldMotionMovesAtItsOwnRateAndKeepsUpWithTheClock) {
                 // Fixed steps of 0.02 s may not fall due in every frame that moves the world.
                 if (now != before) ++moves;
                 const std::vector<float> exact = Drawn(everyFrame, m.drawn);
-                for (size_t k = 0; k < now.size(); ++k) EXPECT_NEAR(now[k], exact[k], 1e-3f) << "frame " << i << ", value " << k;
+                // Only the rounding of many small sums against fewer large ones apart.
+                for (size_t k = 0; k < now.size(); ++k) {
+                    float apart = std::abs(now[k] - exact[k]);
+                    if (m.period > 0) apart = std::min(std::fmod(apart, m.period), m.period - std::fmod(apart, m.period));
+                    EXPECT_LE(apart, 1e-3f + 1e-4f * std::abs(exact[k])) << "frame " << i << ", value " << k;
+                }
                 before = now;
             }
             const int due = frames / r.framesPerMove;

@@ -718,6 +718,16 @@ struct Renderer::Impl {
                static_cast<float>(RasterSize(c.dest.h, true, maxTexture)) == c.dest.h;
     }
 
+    // Whether the picture kept for this sprite has exactly the size it is drawn at: the
+    // rasteriser keeps a picture's shape, so one drawn out of its shape (a butterfly's wing
+    // beat, a curve's rounding) comes out another size and is scaled. Not rasterised yet
+    // counts as not.
+    bool RasterisedAtItsSize(const DrawCmd& c, double now) {
+        const int w = RasterSize(c.dest.w, software, maxTexture), h = RasterSize(c.dest.h, software, maxTexture);
+        const Texture* t = sprites.Find(SpriteView{c.name, w, h}, now);
+        return t && t->w == w && t->h == h;
+    }
+
     DamageItem ItemFor(const DrawCmd& c, double now) {
         DamageItem item;
         item.key = c.key;
@@ -736,7 +746,7 @@ struct Renderer::Impl {
                 } else {
                     reach = Reach(c.dest, 1);
                 }
-                item.whole = !DrawnPixelForPixel(c);
+                item.whole = !DrawnPixelForPixel(c) || !RasterisedAtItsSize(c, now);
                 break;
             case DrawCmd::Kind::Label:
                 if (const Texture* t = Label(c, now); t && t->get()) {

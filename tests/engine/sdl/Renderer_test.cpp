@@ -419,3 +419,41 @@ TEST_F(RendererTest, AScreenshotReadsBackPixelForPixel) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(loaded);
 }
+
+// A picture drawn out of its own shape (a wing beat squeezes a butterfly) is rasterised in its
+// shape and stretched to the box. Stretched in part it does not match itself stretched whole,
+// so a change beside it must not leave a seam of part-stretched pixels.
+TEST_F(RendererTest, APictureStretchedOutOfItsShapeMatchesItselfDrawnWholeAfterAPartialRedraw) {
+    Svg("shade", R"(<svg xmlns="http://www.w3.org/2000/svg" width="50" height="100"><defs><linearGradient id="g">)"
+                 R"(<stop offset="0" stop-color="#000"/><stop offset="1" stop-color="#fff"/></linearGradient></defs>)"
+                 R"svg(<rect width="50" height="100" fill="url(#g)"/></svg>)svg");
+    std::string error;
+    auto reference = Renderer::Offscreen(1080, 1920, dir_.string(), &error);
+    ASSERT_TRUE(reference) << error;
+    Scene whole;
+    {
+        GameObject& c = whole.CreateObject("Canvas");
+        c.AddComponent<RectTransform>();
+        c.AddComponent<Canvas>();
+        Box(c, {10, 10}, {100, 100}, Color::White()).GetComponent<Image>()->sprite = "shade";
+        whole.Begin();
+    }
+    reference->Draw(whole, 0);
+
+    GameObject& canvas = MakeCanvas();
+    Box(canvas, {10, 10}, {100, 100}, Color::White()).GetComponent<Image>()->sprite = "shade";
+    GameObject& spot = Box(canvas, {57, 40}, {7, 7}, Color::Rgba8(0, 0, 255));
+    renderer_->SetPartialRedraw(true);
+    Draw(0);
+    // Rasterised now, so what the picture's pixels are is known when the canvas is next looked at.
+    spot.GetComponent<Image>()->color = Color::Rgba8(0, 255, 0);
+    Draw(0.5);
+    spot.SetActive(false);
+    Draw(1);
+    std::vector<uint32_t> got, want;
+    ASSERT_TRUE(renderer_->ReadPixels(got) && reference->ReadPixels(want));
+    int differing = 0;
+    for (int y = 0; y < 130; ++y)
+        for (int x = 0; x < 130; ++x) differing += got[y * 1080 + x] != want[y * 1080 + x];
+    EXPECT_EQ(differing, 0) << "pixels unlike the picture stretched whole";
+}
