@@ -360,6 +360,7 @@ void BuildFarmScene(engine::Scene& scene, GameContext& context) {
     save._statisticData = &context.statisticData;
     for (auto& g : context.generators) save._generatorListe.push_back(g.get());
     save._newGame = &context.content.newGame;
+    save._siloShop = &context.content.silos;
     GameObject& world = scene.CreateObject("World");
     GameObject& cam = world.AddChild("Main Camera");
     cam.AddComponent<Camera>().panBounds = layout.panBounds;

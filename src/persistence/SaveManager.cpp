@@ -135,6 +135,7 @@ std::vector<std::string>& SaveManager::PendingNotices() {
 
 persistence::SaveLimits SaveManager::Limits() const {
     persistence::SaveLimits l;
+    if (_siloShop) l.maxSilos = std::clamp(_siloShop->maxSilos, 1, l.maxSilos);
     for (const auto& p : _honeypumpData->HoneyPumps) l.pumpIds.push_back(p.id);
     l.stockLevels = static_cast<int>(_beestockData->beeStocks.size());
     for (const auto& p : _productData->honeyProductList) l.productIds.push_back(p.id);

@@ -12,6 +12,7 @@
 
 #include "core/Generator.h"
 #include "core/NewGame.h"
+#include "core/SiloShop.h"
 #include "engine/Event.h"
 #include "engine/GameObject.h"
 #include "persistence/SaveFormat.h"
@@ -32,6 +33,8 @@ public:
     std::vector<IdleEngine::Generators::Generator*> _generatorListe;
     // What a new game sets, from the content; the run resets start the capacities from it too.
     const NewGame* _newGame = nullptr;
+    // The content's silos: a loaded save keeps at most its most (the format's own cap without).
+    const SiloShop* _siloShop = nullptr;
 
     void OnEnable() override;
     void Update(float dt) override;

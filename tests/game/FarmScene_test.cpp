@@ -1,6 +1,6 @@
 // The assembled farm: a new game after ten seconds of play, the drawing of slots and stocks the
-// same for a new game as for its save reloaded, the buildings that open their screens, the life
-// that moves on it, and a clean tear-down.
+// same for a new game as for its save reloaded, a save held to the silos the content sells, the
+// buildings that open their screens, the life that moves on it, and a clean tear-down.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -165,6 +165,19 @@ TEST_F(Farm, ANewGameShowsTheFarmItsSaveShowsWhenReloaded) {
     scene->Begin();
     Play(1.0 / 60);
     EXPECT_EQ(Drawing(*scene), fresh);
+}
+
+TEST_F(Farm, ASaveLoadsWithAtMostTheSilosTheContentSells) {
+    Play(1.0 / 60);
+    c.gameData.Silos = c.content.silos.maxSilos + 5;  // a hand-edited save
+    scene->ApplicationQuit();
+    scene.reset();
+
+    c.Init(game::Content(c.content));
+    scene = std::make_unique<engine::Scene>();
+    game::BuildFarmScene(*scene, c);
+    scene->Begin();
+    EXPECT_EQ(c.gameData.Silos, c.content.silos.maxSilos);
 }
 
 TEST_F(Farm, TheDrawingFollowsAPumpSlotUpgradeAndAPrestige) {

@@ -58,6 +58,7 @@ struct SaveFixture : ::testing::Test {
         manager->_statisticData = &ctx->statisticData;
         for (auto& g : ctx->generators) manager->_generatorListe.push_back(g.get());
         manager->_newGame = &ctx->content.newGame;
+        manager->_siloShop = &ctx->content.silos;
     }
     // The game closes; its manager saves once more as it goes.
     void Stop() { scene.reset(); }

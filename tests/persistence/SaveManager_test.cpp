@@ -306,15 +306,16 @@ TEST_F(SaveFixture, EveryGameDataFieldIsSavedLoadedAndReachableByTheDriver) {
         std::string value;
     };
     std::vector<Field> fields;
-    auto valueOf = [&fields](const char* type, const char* domain) -> std::string {
-        const std::string t = type, d = domain;
+    auto valueOf = [&fields, this](const char* type, const char* range, const char* domain) -> std::string {
+        const std::string t = type, r = range, d = domain;
         if (t == "bool") return "true";
         if (d == "PrestigeId") return "2";
+        if (r == "Silos") return std::to_string(ctx->content.silos.maxSilos - 1);  // what the content sells
         if (t == "int") return std::to_string(3 + fields.size());
         return std::to_string(fields.size()) + ".25";
     };
-#define SAVED(type, member, saved, init, range, domain) fields.push_back({#member, true, valueOf(#type, #domain)});
-#define UNSAVED(type, member, init, domain) fields.push_back({#member, false, valueOf(#type, #domain)});
+#define SAVED(type, member, saved, init, range, domain) fields.push_back({#member, true, valueOf(#type, #range, #domain)});
+#define UNSAVED(type, member, init, domain) fields.push_back({#member, false, valueOf(#type, "Rate", #domain)});
     BEEFARM_GAMEDATA_FIELDS(SAVED, UNSAVED)
 #undef SAVED
 #undef UNSAVED

@@ -98,7 +98,7 @@ TEST_F(RecoveryFixture, AbsurdValuesAreBroughtIntoRangeOneLogLineEach) {
     Restart();
     engine::Log::StopCapture();
     const GameData& g = ctx->gameData;
-    EXPECT_EQ(g.Silos, 100);
+    EXPECT_EQ(g.Silos, ctx->content.silos.maxSilos);
     EXPECT_EQ(g.Money, 0);
     EXPECT_EQ(g.Diamonds, 0);
     EXPECT_EQ(g.PrestigFactor, 1);
@@ -116,6 +116,29 @@ TEST_F(RecoveryFixture, AbsurdValuesAreBroughtIntoRangeOneLogLineEach) {
     }
     EXPECT_TRUE(engine::Log::CapturedContains("generatorRDataListe.Owned was out of range in"));
     EXPECT_EQ(DamagedCopies(), 0) << "a corrected file is not a damaged one";
+}
+
+TEST_F(RecoveryFixture, SavedSilosAreHeldToWhatTheContentSells) {
+    const int most = ctx->content.silos.maxSilos;
+    ASSERT_LT(most + 1, 100) << "the shipped content sells fewer silos than a save may name";
+    const struct {
+        int saved, loaded;
+    } cases[] = {{0, 0}, {1, 1}, {most, most}, {most + 1, most}, {100, most}, {-4, 0}};
+    TwoSaves(10, 20);
+    Stop();
+    const auto doc = nlohmann::json::parse(ReadAll(File()));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.saved);
+        auto edited = doc;
+        edited["gameRData"]["silos"] = c.saved;
+        WriteAll(File(), edited.dump());
+        engine::Log::StartCapture();
+        Restart();
+        engine::Log::StopCapture();
+        EXPECT_EQ(ctx->gameData.Silos, c.loaded);
+        EXPECT_EQ(engine::Log::CapturedContains("gameRData.silos was out of range"), c.saved != c.loaded);
+        Stop();
+    }
 }
 
 TEST_F(RecoveryFixture, ABrokenFactorBecomesWhatTheContentStartsANewGameWith) {
