@@ -1,6 +1,7 @@
 #include "ui/TopPannelUi.h"
 
 #include "core/GameData.h"
+#include "core/PiggyBank.h"
 #include "production/GameManager.h"
 #include "engine/Ui.h"
 #include "production/PrestigeData.h"
@@ -38,6 +39,23 @@ void TopPannelUi::ReciveUpdateUiE() {
     set(MineralsPerMinuteTxt, NumberFormatter::IdleNumbers(g.HoneyRatePerMinute));
     set(DiamantenTxt, NumberFormatter::IdleNumbers(g.Diamonds));
     set(DiamonPiggyBank, NumberFormatter::IdleNumbers(g.DiamondPiggyBank));
+    UpdatePiggyBankFull();
+}
+
+void TopPannelUi::UpdatePiggyBankFull() {
+    const bool full = _gameData && _piggyBank && _piggyBank->IsFull(*_gameData);
+    if (full == shownFull_) return;
+    shownFull_ = full;
+    // The colours it had with room are kept for when it has room again.
+    if (engine::Text* t = DiamonPiggyBank.Get()) {
+        if (full) valueColor_ = t->color;
+        t->color = full ? fullColor : valueColor_;
+    }
+    if (engine::Text* t = PiggyLbl.Get()) {
+        if (full) captionColor_ = t->color;
+        t->color = full ? fullColor : captionColor_;
+        t->SetTerm(scene().platform().localization, full ? "full" : "bank");
+    }
 }
 
 void TopPannelUi::UpdateProductSprite() {

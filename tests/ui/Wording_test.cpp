@@ -1,5 +1,5 @@
 // Words a new player reads on a fresh farm, in every shipped language: one word for the diamond
-// currency wherever it shows, and a count's noun in the form its number asks for.
+// currency wherever it shows, a count's noun in the form its number asks for, and a full piggy bank.
 #include <gtest/gtest.h>
 
 #include "support/TestGame.h"
@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -14,8 +15,11 @@
 #include "engine/Ui.h"
 #include "game/Driver.h"
 #include "game/Game.h"
+#include "core/GameData.h"
+#include "core/PiggyBank.h"
 #include "core/PreferenceKeys.h"
 #include "ui/GuiController.h"
+#include "ui/NumberFormatter.h"
 
 namespace {
 
@@ -97,6 +101,33 @@ TEST_P(Wording, PumpTextsSpeakOfTheCapacityTheyRaise) {
         EXPECT_NE(lower(t->text).find(capacity), std::string::npos) << t->text.str();
     }
     EXPECT_GT(offers, 0);
+}
+
+// A full piggy bank takes no more diamonds: the top bar says so beside its count, which keeps its
+// form, and goes back to naming the bank once it has room again.
+TEST_P(Wording, TheTopBarSaysWhenThePiggyBankIsFull) {
+    const bool de = std::string(GetParam()) == "de";
+    GameData& g = game->context().gameData;
+    const PiggyBank& bank = game->context().content.piggyBank;
+    ASSERT_TRUE(std::isfinite(bank.capacity));
+    auto text = [this](const char* name) { return game::ResolveName(game->scene(), std::string("TopPannelUi/") + name)->GetComponent<engine::Text>(); };
+    const engine::Color roomy = text("DiamonPiggyBank")->color;
+    const struct {
+        double inside;
+        const char* caption;
+        bool full;
+    } steps[] = {{bank.capacity - 1, de ? "Spardose" : "bank", false},
+                 {bank.capacity, de ? "voll" : "full", true},
+                 {0, de ? "Spardose" : "bank", false}};
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.inside);
+        g.DiamondPiggyBank = s.inside;
+        for (int i = 0; i < 70; ++i) game->RunFrame(1.0 / 60);  // a tick
+        EXPECT_EQ(text("PiggyLbl")->text.str(), s.caption);
+        EXPECT_EQ(text("DiamonPiggyBank")->text.str(), NumberFormatter::IdleNumbers(s.inside));
+        EXPECT_EQ(text("DiamonPiggyBank")->color.get() == roomy, !s.full);
+        EXPECT_EQ(text("DiamonPiggyBank")->color.get() == text("PiggyLbl")->color.get(), s.full) << "caption and count tinted alike";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, Wording, ::testing::Values("en", "de"));

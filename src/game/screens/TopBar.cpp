@@ -15,6 +15,8 @@ void BuildTopBar(const CanvasKit& kit) {
     GameObject& bar = Box(kit.canvas, "TopPannelUi", {20, 24, kCanvasWidth - 40, 250});
     Fill(bar, colors::barBrown, 44);
     auto& top = bar.AddComponent<TopPannelUi>(c.gameData, c.productData, c.prestigeData);
+    top._piggyBank = &c.content.piggyBank;
+    top.fullColor = colors::honey;
     Binder bind(top, kit.wiring);
 
     // Two rows of chips: money, diamonds and the piggy bank; bees and honey.
@@ -57,7 +59,7 @@ void BuildTopBar(const CanvasKit& kit) {
     Row piggyTop(piggyLines.Next(64).Inset(4, 0, 0, 0), 4);
     Icon(bar, "PiggyIcon", "ui_piggy_bank", piggyTop.Next(64));
     bind.Bind(top.DiamonPiggyBank, bar, "DiamonPiggyBank", piggyLines.Next(46), "0.00", value);
-    Label(bar, "PiggyLbl", piggyTop.Next(120), "bank", caption);
+    bind.Bind(top.PiggyLbl, bar, "PiggyLbl", piggyTop.Next(120), "bank", caption);
 
     Row honeyRow(honey.Inset(12, 6, 8, 6), 10);
     const Area productAt = honeyRow.Next(70);
