@@ -6,8 +6,10 @@
 #   - driver screenshots of the farm and of every page and popup a tap reaches, English and German,
 #   - the simulator's reports (active 4 h, casual 48 h) for seeds 1 to 3.
 # Usage: scripts/compare-outputs.sh [BASE [HEAD]]   (defaults: main and HEAD; commits, not edits)
-# Builds are kept in ${XDG_CACHE_HOME:-~/.cache}/beefarm-compare/<commit> and reused; the last
-# run's outputs (both sides) in .../beefarm-compare/last.
+# Builds are kept in ${XDG_CACHE_HOME:-~/.cache}/beefarm-compare/<commit> and reused (a build
+# in progress is waited for); each run's outputs (both sides) go to a folder of their own,
+# .../beefarm-compare/runs/<UTC time>-<base>-<head>.XXXXXX, or to COMPARE_OUT when set, and the
+# games run with a sprite cache of their own for each side, so runs side by side never mix.
 set -euo pipefail
 
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -18,10 +20,21 @@ head="$(git -C "$root" rev-parse --verify "$head_ref^{commit}")"
 cache="${XDG_CACHE_HOME:-$HOME/.cache}/beefarm-compare"
 jobs="${COMPARE_JOBS:-3}"
 mkdir -p "$cache"
+# Where this run keeps both sides' outputs; made first, so a bad COMPARE_OUT stops it at once.
+if [[ -n ${COMPARE_OUT:-} ]]; then
+  keep="$COMPARE_OUT"; mkdir -p "$keep"
+  [[ -z "$(ls -A "$keep")" ]] || { echo "COMPARE_OUT: $keep is not empty; name a new folder" >&2; exit 2; }
+else
+  mkdir -p "$cache/runs"
+  keep="$(mktemp -d "$cache/runs/$(date -u +%Y%m%dT%H%M%SZ)-${base:0:7}-${head:0:7}.XXXXXX")"
+fi
 
 # The game of one commit, built once in release form from a clean checkout of that commit.
 build_commit() {
   local sha="$1" dir="$cache/$1"
+  # Another run building the same commit finishes first.
+  exec {lock}>"$cache/$sha.lock"
+  flock "$lock"
   if [[ ! -x "$dir/build/beefarm" ]]; then
     rm -rf "$dir"
     mkdir -p "$dir/src"
@@ -31,6 +44,7 @@ build_commit() {
     cmake --build "$dir/build" --target beefarm -- -j"$jobs" >"$dir/build.log" 2>&1 ||
       { tail -50 "$dir/build.log"; return 1; }
   fi
+  exec {lock}>&-
 }
 
 # The screens a player reaches with one or two taps from a fresh farm with money to spend.
@@ -59,6 +73,9 @@ run_all() {
   local sha="$1" out="$2" bin="$cache/$1/build/beefarm"
   local src="$cache/$1/src"
   rm -rf "$out"; mkdir -p "$out/e2e" "$out/shots" "$out/sim"
+  # A cache of this side's own: no raster kept by the user's game or by the other commit.
+  export XDG_CACHE_HOME="$out.cache"
+  rm -rf "$XDG_CACHE_HOME"; mkdir -p "$XDG_CACHE_HOME"
   local common=(--headless --seed 1 --now 638000000000000000)
   # The driver scripts of the newer commit, so both games play the same lines.
   for script in "$root/tests/e2e/"*.txt; do
@@ -113,12 +130,12 @@ sed -i -E '/"wallSeconds"|"simulatedHoursPerSecond"|^ *ran in /d' "$work/base/si
 sed -i "s#$cache/$base/src#SRC#g" "$work/base/sim/"*
 sed -i "s#$cache/$head/src#SRC#g" "$work/head/sim/"*
 
-keep="$cache/last"; rm -rf "$keep"; cp -r "$work" "$keep"
+cp -r "$work/base" "$work/head" "$keep/"
 
 count() { find "$work/$1/$2" -type f | wc -l; }
 echo "compared: $(count head e2e) e2e outputs and data files, $(find "$work/head/shots" -name '*.png' | wc -l) screenshots, $(count head sim) simulator files"
 if diff -r "$work/base" "$work/head" >"$work/diff.txt"; then
-  echo "same: every output, screenshot, simulator report and save is byte-identical"
+  echo "same: every output, screenshot, simulator report and save is byte-identical (both sides kept in $keep)"
 else
   echo "DIFFERENT:"
   head -60 "$work/diff.txt"
