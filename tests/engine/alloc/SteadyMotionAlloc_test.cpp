@@ -1,11 +1,7 @@
 // The farm's moving life allocates nothing frame after frame once it has settled: belts, rollers,
 // barrels riding, butterflies fluttering, a car driving and swarms of bees taken from their pool
-// and given back. This program counts every allocation (the counting operators below).
+// and given back. In the allocation-counting program (Allocations.h).
 #include <gtest/gtest.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "core/GameData.h"
 #include "engine/ArcBelt.h"
@@ -18,40 +14,12 @@
 #include "engine/ScrollingStrip.h"
 #include "engine/SteeringBody.h"
 #include "engine/WaypointTraveller.h"
+#include "engine/alloc/Allocations.h"
 #include "production/BeestockData.h"
 #include "ui/ProduceButtonUi.h"
 #include "world/Bee.h"
 #include "world/BeeSpawner.h"
 #include "world/Car.h"
-
-namespace {
-std::atomic<long> allocations{0};
-
-void* Allocate(std::size_t n) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-void* AllocateAligned(std::size_t n, std::align_val_t a) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    const auto align = static_cast<std::size_t>(a);
-    if (void* p = std::aligned_alloc(align, (n + align - 1) / align * align)) return p;
-    throw std::bad_alloc();
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return Allocate(n); }
-void* operator new[](std::size_t n) { return Allocate(n); }
-void* operator new(std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void* operator new[](std::size_t n, std::align_val_t a) { return AllocateAligned(n, a); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
 
 using namespace engine;
 
@@ -133,9 +101,9 @@ TEST(SteadyMotion, AllocatesNothingFrameAfterFrame) {
     };
     play(10);  // the car sets off, the first swarms fly, every list has grown to its size
     const size_t made = pool.made();
-    const long before = allocations.load();
+    const long before = Allocations();
     play(20);
-    EXPECT_EQ(allocations.load() - before, 0);
+    EXPECT_EQ(Allocations() - before, 0);
     EXPECT_EQ(pool.made(), made);
     EXPECT_TRUE(traveller.moving());
 }
