@@ -698,6 +698,12 @@ bool ParseContent(std::string_view text, Content& out, std::string& error) {
         if (!ReadAdsSettings(j, c.ads, error)) return false;
         if (!ReadBoosterSettings(j, c.boosters, error)) return false;
         if (!ReadSiloShop(j, c.silos, error) || !ReadPiggyBank(j, c.piggyBank, error)) return false;
+        // A farm never holds more silos than the content sells: a save with more loads with that many.
+        if (c.newGame.record.Silos > c.silos.maxSilos) {
+            error = fmt::format("newGame.GameData: Silos {} is more than the {} silos.max allows", c.newGame.record.Silos,
+                                c.silos.maxSilos);
+            return false;
+        }
     } catch (const std::exception& e) {
         // A value of an unexpected shape that the readers did not foresee.
         error = fmt::format("unexpected content: {}", e.what());

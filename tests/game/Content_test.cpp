@@ -133,6 +133,8 @@ TEST(Content, BadContentIsRefusedNamingTheEntry) {
         {"new game in debt", [](json& j) { j["newGame"]["GameData"]["Money"] = -5; }, "newGame.GameData: Money must not be negative"},
         {"new game with more silos than a farm holds", [](json& j) { j["newGame"]["GameData"]["Silos"] = 101; },
          "newGame.GameData: Silos must lie between 0 and 100"},
+        {"new game with more silos than the content sells", [](json& j) { j["newGame"]["GameData"]["Silos"] = j["silos"]["max"].get<int>() + 1; },
+         "newGame.GameData: Silos 13 is more than the 12 silos.max allows"},
         {"new game with an unknown field", [](json& j) { j["newGame"]["GameData"]["Honey"] = 1; }, "newGame.GameData: unknown field Honey"},
         {"new game of another record", [](json& j) { j["newGame"]["BeestockData"] = json::object(); }, "newGame: unknown record BeestockData"},
         {"new game on a product off the ladder", [](json& j) { j["newGame"]["ProductData"]["ProductIdInSlott"] = 99; },
