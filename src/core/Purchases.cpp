@@ -2,6 +2,7 @@
 
 #include "core/GameData.h"
 #include "core/Generator.h"
+#include "core/SiloShop.h"
 #include "engine/Log.h"
 
 namespace rules {
@@ -89,6 +90,24 @@ bool BuyReducer(GameData& data, ReducerType type) {
     }
     *flag = true;
     data.Diamonds -= *price;
+    return true;
+}
+
+bool BuySilo(GameData& data, const SiloShop& silos, const Paid& paid) {
+    const std::optional<double> price = silos.NextPrice(data);
+    if (!price) {
+        engine::Log::Infof("silo: the farm has {} of at most {}; nothing bought", data.Silos, silos.maxSilos);
+        return false;
+    }
+    if (data.Diamonds < *price) {
+        engine::Log::Infof("silo {}: {} diamonds short, nothing bought", data.Silos + 1, *price - data.Diamonds);
+        return false;
+    }
+    data.Diamonds -= *price;
+    data.Silos += 1;
+    engine::Log::Infof("silo {} bought for {} diamonds", data.Silos, *price);
+    if (paid) paid();
+    OnBuyedSiloE.Raise(data.Silos);
     return true;
 }
 

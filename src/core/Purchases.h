@@ -1,5 +1,5 @@
 // The purchases that change only core records: generator levels, the time warp, the speed-car
-// convoy and the price reducers. Each one checks, spends, changes the records and raises its
+// convoy, the price reducers and the honey silos. Each one checks, spends, changes the records and raises its
 // event; the panels, the simulator and the tests call them, and nothing else spends.
 //
 // The events keep the names of the panels that declare them (`GeneratorUi::OnBuyGeneratorE`
@@ -13,6 +13,7 @@
 #include "engine/Event.h"
 
 class GameData;
+class SiloShop;
 namespace IdleEngine::Generators {
 class Generator;
 }
@@ -24,6 +25,7 @@ namespace rules {
 inline engine::Event<> OnBuyGeneratorE{"GeneratorUi.OnBuyGeneratorE"};
 inline engine::Event<int> OnBuyedTimeWarpE{"TimeWarpPanelUi.OnBuyedTimeWarpE"};
 inline engine::Event<int> OnBuyedSpeedCarBonusE{"SpeeCarBoosterPanelUi.OnBuyedSpeedCarBonusE"};
+inline engine::Event<int> OnBuyedSiloE{"SiloShop.OnBuyedSiloE"};
 
 // One level at the generator's stored price (BuyAmount::One), or ten or as many as the money
 // pays, each at the price the level before left. OnBuyGeneratorE follows every level, and a
@@ -45,5 +47,9 @@ std::optional<double> ReducerPrice(ReducerType type);
 bool* ReducerFlag(GameData& data, ReducerType type);
 // Owned for good once bought: false (and nothing taken) when owned already or short.
 bool BuyReducer(GameData& data, ReducerType type);
+
+// The next silo on the content's scale, for its price in diamonds; raises OnBuyedSiloE with the
+// farm's new count. False (and nothing taken) once the farm has the most or when short.
+bool BuySilo(GameData& data, const SiloShop& silos, const Paid& paid = {});
 
 }  // namespace rules

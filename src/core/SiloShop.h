@@ -1,11 +1,12 @@
-// SiloShop: honey silos for diamonds, one at a time, on the content's rising scale up to its
-// most. Buying one checks the diamonds, spends them, adds the silo and tells the farm, so the
-// page, the driver and the simulator all buy the same way.
+// SiloShop: the honey silos for sale, one at a time, on the content's rising scale of diamond
+// prices up to its most. Buying one is rules::BuySilo (core/Purchases.h), which raises
+// OnBuyedSiloE; the page, the simulator and the offline report read the next price here.
 #pragma once
 
 #include <optional>
 #include <vector>
 
+#include "core/Purchases.h"
 #include "engine/Event.h"
 
 class GameData;
@@ -13,9 +14,7 @@ class GameData;
 class SiloShop {
 public:
     // Raised after a silo was bought, with the new count.
-    static inline engine::Event<int> OnBuyedSiloE{"SiloShop.OnBuyedSiloE"};
-
-    enum class Result { Bought, AtMost, TooFewDiamonds };
+    static inline engine::Event<int>& OnBuyedSiloE = rules::OnBuyedSiloE;
 
     // The most silos a farm may have; a new game has one.
     int maxSilos = 1;
@@ -25,5 +24,4 @@ public:
     // The price of the next silo; none once the farm has the most (or the content sells none).
     std::optional<double> NextPrice(const GameData& data) const;
     bool CanBuy(const GameData& data) const;
-    Result BuySilo(GameData& data) const;
 };

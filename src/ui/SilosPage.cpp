@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameData.h"
+#include "core/Purchases.h"
 #include "core/SiloShop.h"
 #include "engine/Localization.h"
 #include "engine/Log.h"
@@ -59,9 +60,9 @@ void SilosPage::BuyButton_Clicked() {
         engine::Log::Warnf("SilosPage on {}: no game data or no silos for sale; nothing bought", gameObject().Path());
         return;
     }
-    if (shop->BuySilo(*gameData) == SiloShop::Result::Bought) {
+    rules::BuySilo(*gameData, *shop, [this] {
         engine::Feedback* fb = scene().platform().feedback;
         if (feadback && fb) fb->Play(*feadback, &gameObject());
-    }
+    });
     updateData();
 }

@@ -1,6 +1,7 @@
 // The farm's buildings as data: a pump slot base binds the slot record with its id, and every
 // silo above the first shows its model.
 #include "WorldFixture.h"
+#include "core/Purchases.h"
 #include "core/SiloShop.h"
 #include "production/GameManager.h"
 #include "production/HoneypumpData.h"
@@ -47,7 +48,7 @@ TEST_F(Buildings, EachSiloAboveTheFirstShowsItsModel) {
         scene->Begin();
         Play(1.0 / 60);
         EXPECT_EQ(shown(models), silos - 1) << silos << " silos";
-        ASSERT_EQ(shop.BuySilo(gameData), SiloShop::Result::Bought);
+        ASSERT_TRUE(rules::BuySilo(gameData, shop));
         EXPECT_EQ(shown(models), silos) << "bought the silo after " << silos;
         EXPECT_TRUE(models[silos - 1]->activeSelf()) << "the new silo's own model";
         gameData.Silos = 1;
