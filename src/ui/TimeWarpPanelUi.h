@@ -1,43 +1,22 @@
-// TimeWarpPanelUi: sells a time warp for diamonds. The buy button follows the diamonds on every
-// tick; a purchase takes the price and raises OnBuyedTimeWarpE with the hours, on which the
-// simulation replays them and opens the report.
+// TimeWarpPanelUi: sells a time warp for diamonds. A purchase takes the price and raises
+// OnBuyedTimeWarpE with the hours, on which the simulation replays them and opens the report.
+// The card itself is the diamond booster card of ui/DiamondBoosterPanel.h.
 #pragma once
-
-#include <optional>
 
 #include "core/Purchases.h"
 #include "engine/Event.h"
-#include "engine/Feedback.h"
-#include "engine/GameObject.h"
+#include "ui/DiamondBoosterPanel.h"
 
-class GameData;
-namespace engine {
-class Button;
-class Text;
-}  // namespace engine
-
-class TimeWarpPanelUi : public engine::Component {
+class TimeWarpPanelUi : public DiamondBoosterPanel {
 public:
     using BuyedTimeWarp = void(int hours);
     static inline engine::Event<int>& OnBuyedTimeWarpE = rules::OnBuyedTimeWarpE;
 
-    TimeWarpPanelUi() = default;
-    explicit TimeWarpPanelUi(GameData& data) : _gameData(&data) {}
+    TimeWarpPanelUi() : DiamondBoosterPanel(nullptr, "TimeWarpPanelUi") {}
+    explicit TimeWarpPanelUi(GameData& data) : DiamondBoosterPanel(&data, "TimeWarpPanelUi") {}
 
-    GameData* _gameData = nullptr;
-    engine::Ref<engine::Button> BuyButton;
-    engine::Ref<engine::Text> lbl_Preis;
-    std::optional<engine::FeedbackEffect> feadback;
     int WarpHours = 0;
-    double Price = 0;
 
-    void updateData();
-    void BuyButton_Clicked();
-
-    void OnEnable() override;
-    void OnDisable() override;
-    void Start() override;
-
-private:
-    engine::ConnectionList connections_;  // held while enabled
+protected:
+    bool Buy(GameData& data, const rules::Paid& paid) override { return rules::BuyTimeWarp(data, WarpHours, Price, paid); }
 };

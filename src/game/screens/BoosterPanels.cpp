@@ -89,6 +89,21 @@ void DiamondButton(Binder<C>& bind, GameObject& card, const Area& at) {
     bind.Bind(panel->lbl_Preis, o, "lbl_Preis", across.Rest(), "-", {.size = 36, .color = colors::white, .bold = true, .term = false});
 }
 
+// A card of a booster sold for diamonds: its component `C` made with `args`, its picture and
+// its buy button.
+template <class C, class... Args>
+C& DiamondBoosterCard(const ScreenBody& b, GameObject& list, const std::string& name, const std::string& title, const std::string& line,
+                      const char* sprite, double price, Args&... args) {
+    Card card = BoosterCard(list, name, title, line);
+    auto& c = card.root.AddComponent<C>(args...);
+    c.Price = price;
+    c.feadback = kBuyEffect;
+    Icon(card.root, "Icon", sprite, card.plate.Inset(16));
+    auto bind = b.Binder(c);
+    DiamondButton(bind, card.root, card.button);
+    return c;
+}
+
 struct ReducerLook {
     ReducerType type;
     const char* name;
@@ -109,27 +124,17 @@ void BuildTimeWarpAndConvoyPanels(const ScreenBody& b, GameObject& list) {
     const BoosterSettings& boosters = b.context.content.boosters;
     for (const TimeWarpOffer& offer : boosters.timeWarps) {
         const std::string hours = std::to_string(offer.hours);
-        Card card = BoosterCard(list, fmt::format("TimeWarp{}h", offer.hours), WithValue(b.scene, "{0}-hour time warp", hours),
-                                WithValue(b.scene, "{0} h of earnings at once, with no silo limit", hours));
-        auto& c = card.root.AddComponent<TimeWarpPanelUi>(b.context.gameData);
-        c.WarpHours = offer.hours;
-        c.Price = offer.price;
-        c.feadback = kBuyEffect;
-        Icon(card.root, "Icon", "booster_time_warp", card.plate.Inset(16));
-        auto bind = b.Binder(c);
-        DiamondButton(bind, card.root, card.button);
+        DiamondBoosterCard<TimeWarpPanelUi>(b, list, fmt::format("TimeWarp{}h", offer.hours), WithValue(b.scene, "{0}-hour time warp", hours),
+                                            WithValue(b.scene, "{0} h of earnings at once, with no silo limit", hours), "booster_time_warp",
+                                            offer.price, b.context.gameData)
+            .WarpHours = offer.hours;
     }
     for (const SpeedCarOffer& offer : boosters.speedCars) {
-        const std::string cars = std::to_string(offer.cars);
-        Card card = BoosterCard(list, fmt::format("SpeedCars{}", offer.cars), WithValue(b.scene, "{0} speed cars", cars),
-                                Translate(b.scene, "A convoy drives by: every tap on a car pays"));
-        auto& c = card.root.AddComponent<SpeeCarBoosterPanelUi>(b.context.gameData, b.gui);
-        c.amountCars = offer.cars;
-        c.Price = offer.price;
-        c.feadback = kBuyEffect;
-        Icon(card.root, "Icon", "booster_convoy", card.plate.Inset(16));
-        auto bind = b.Binder(c);
-        DiamondButton(bind, card.root, card.button);
+        DiamondBoosterCard<SpeeCarBoosterPanelUi>(b, list, fmt::format("SpeedCars{}", offer.cars),
+                                                  WithValue(b.scene, "{0} speed cars", std::to_string(offer.cars)),
+                                                  Translate(b.scene, "A convoy drives by: every tap on a car pays"), "booster_convoy", offer.price,
+                                                  b.context.gameData, b.gui)
+            .amountCars = offer.cars;
     }
 }
 
