@@ -28,6 +28,8 @@ void Show(engine::ObjectHandle h, bool on) {
 
 }  // namespace
 
+std::string HoneyPrice(double preis) { return std::abs(preis) < 1000 ? PlainNumber(preis) : NumberFormatter::IdleNumbers(preis); }
+
 void HoneyUpgradePopUp::Init() {
     if (!_productData) {
         engine::Log::Warn("HoneyUpgradePopUp: no product record; nothing to compare");
@@ -41,7 +43,7 @@ void HoneyUpgradePopUp::Init() {
 
     if (current) {
         if (engine::Image* i = image1.Get()) i->sprite = current->sprite;
-        SetText(productText, PlainNumber(current->preis));
+        SetText(productText, HoneyPrice(current->preis));
         SetText(lbl_Product, Tr(scene(), current->productName));
     }
     // The alert opens this only while a next product exists; at the top of the ladder the
@@ -53,7 +55,7 @@ void HoneyUpgradePopUp::Init() {
         return;
     }
     if (engine::Image* i = image2.Get()) i->sprite = next->sprite;
-    SetText(nextProductText, PlainNumber(next->preis));
+    SetText(nextProductText, HoneyPrice(next->preis));
     SetText(lbl_NextProduct, Tr(scene(), next->productName));
     std::string gain;
     if (current && current->preis > 0 && next->preis > current->preis) {

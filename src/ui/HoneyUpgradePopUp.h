@@ -2,6 +2,8 @@
 // what each sells for, so the player sees what moving on is worth.
 #pragma once
 
+#include <string>
+
 #include "engine/GameObject.h"
 
 class ProductData;
@@ -9,6 +11,10 @@ namespace engine {
 class Image;
 class Text;
 }  // namespace engine
+
+// What a unit of honey sells for, as the popup writes it: as the catalogue gives it below a
+// thousand ("0.3", "720"), from there on in the money format every price uses ("1.700 M").
+std::string HoneyPrice(double preis);
 
 class HoneyUpgradePopUp : public engine::Component {
 public:

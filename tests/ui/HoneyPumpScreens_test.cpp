@@ -300,10 +300,24 @@ TEST_F(PumpScreens, HoneyUpgradeComparesTheHoneyInProductionWithTheNextOne) {
     EXPECT_TRUE(popUp.nextPanel.Get()->activeSelf());
     EXPECT_FALSE(popUp.lastPanel.Get()->activeSelf());
 
+    // Prices that run to thousands read in the money format, as every other price does; the
+    // smaller ones as the catalogue gives them.
+    struct Prices {
+        int product;
+        const char* now;
+        const char* next;
+    };
+    for (const Prices& c : {Prices{4, "100", "720"}, Prices{5, "720", "5.000 K"}, Prices{9, "1.700 M", "12.000 M"}}) {
+        context->productData.ProductIdInSlott = c.product;
+        gui->ShowHoneyUpgradePopUp();
+        EXPECT_EQ(popUp.productText->text, std::string(c.now)) << c.product;
+        EXPECT_EQ(popUp.nextProductText->text, std::string(c.next)) << c.product;
+    }
+
     // At the top of the ladder the other side says so.
     context->productData.ProductIdInSlott = 10;
     gui->ShowHoneyUpgradePopUp();
-    EXPECT_EQ(popUp.productText->text, "12000000");
+    EXPECT_EQ(popUp.productText->text, "12.000 M");
     EXPECT_EQ(popUp.lbl_Product->text, "Royal Honey");
     EXPECT_FALSE(popUp.nextPanel.Get()->activeSelf());
     EXPECT_TRUE(popUp.lastPanel.Get()->activeSelf());

@@ -60,7 +60,7 @@ void HoneyUpgradePopUpBody(ScreenBody& b) {
     for (const HoneyProduct& p : b.context.productData.honeyProductList) {
         std::string name = Translate(b.scene, p.productName);
         if (Glyphs(name) > Glyphs(longestName)) longestName = std::move(name);
-        std::string price = PlainNumber(p.preis);
+        std::string price = HoneyPrice(p.preis);
         if (Glyphs(price) > Glyphs(longestPrice)) longestPrice = std::move(price);
     }
 
