@@ -1,46 +1,36 @@
 // HoneyUpgradePopUp: the honey product in production beside the next one on the ladder, with
-// what each sells for, so the player sees what moving on is worth.
+// what each sells for and how much more the next one brings, so the player sees what moving on
+// is worth. The popup itself is the ladder comparison of ui/LadderComparePopUp.h.
 #pragma once
 
 #include <string>
 
-#include "engine/GameObject.h"
-
-class ProductData;
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "production/ProductData.h"
+#include "ui/LadderComparePopUp.h"
 
 // What a unit of honey sells for, as the popup writes it: as the catalogue gives it below a
 // thousand ("0.3", "720"), from there on in the money format every price uses ("1.700 M").
 std::string HoneyPrice(double preis);
 
-class HoneyUpgradePopUp : public engine::Component {
+class HoneyUpgradePopUp : public LadderComparePopUp<ProductKind> {
 public:
-    HoneyUpgradePopUp() = default;
-    explicit HoneyUpgradePopUp(ProductData& products) : _productData(&products) {}
+    HoneyUpgradePopUp() : LadderComparePopUp(nullptr, "HoneyUpgradePopUp") {}
+    explicit HoneyUpgradePopUp(ProductData& products) : LadderComparePopUp(&products, "HoneyUpgradePopUp") {}
 
-    ProductData* _productData = nullptr;
-    engine::Ref<engine::Image> image1;
-    engine::Ref<engine::Image> image2;
-    engine::Ref<engine::Text> productText;
-    engine::Ref<engine::Text> nextProductText;
-    // Beside the prices: the two names, how much more the next one sells for, the side of the
-    // next product, and the line shown instead of it at the top of the ladder.
-    engine::Ref<engine::Text> lbl_Product;
-    engine::Ref<engine::Text> lbl_NextProduct;
+    // The design's names for the popup's record and sides.
+    ProductData*& _productData = ladderData;
+    engine::Ref<engine::Text>& lbl_Product = currentName;
+    engine::Ref<engine::Text>& lbl_NextProduct = nextName;
+    engine::ObjectHandle& nextPanel = nextSide;
+    engine::ObjectHandle& lastPanel = lastSide;
+    // Under the two sides: how much more the next honey sells for.
     engine::Ref<engine::Text> lbl_Gain;
-    engine::ObjectHandle nextPanel;
-    engine::ObjectHandle lastPanel;
 
-    // Virtual so that tests can watch when the screen controller calls it.
-    virtual void Init();
+    int ProductId() const { return currentId_; }
+    int NextProductId() const { return nextId_; }
 
-    int ProductId() const { return productId; }
-    int NextProductId() const { return nextProductId; }
-
-private:
-    int productId = 0;
-    int nextProductId = 0;
+protected:
+    std::string Worth(const HoneyProduct& product) const override { return HoneyPrice(product.preis); }
+    void Name(const engine::Ref<engine::Text>& label, const HoneyProduct& product) const override;
+    void Compared(const HoneyProduct* current, const HoneyProduct* next) override;
 };

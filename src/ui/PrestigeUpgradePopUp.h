@@ -1,46 +1,45 @@
 // PrestigeUpgradePopUp: the next-prestige popup, opened from the next-level alert: the current
 // bee beside the next one with their bonuses, and a button to the prestige page. On the last
-// level it says that no nobler bee follows.
+// level it says that no nobler bee follows. The popup itself is the ladder comparison of
+// ui/LadderComparePopUp.h.
 #pragma once
 
-#include "engine/GameObject.h"
+#include <string>
 
-namespace engine {
-class Image;
-class Text;
-}  // namespace engine
+#include "production/PrestigeData.h"
+#include "ui/LadderComparePopUp.h"
+
 class GuiController;
-class PrestigeData;
 
-class PrestigeUpgradePopUp : public engine::Component {
+class PrestigeUpgradePopUp : public LadderComparePopUp<PrestigeKind> {
 public:
-    PrestigeUpgradePopUp() = default;
-    PrestigeUpgradePopUp(PrestigeData& prestigeData, GuiController& gui) : _prestigeData(&prestigeData), _guiController(&gui) {}
+    PrestigeUpgradePopUp() : LadderComparePopUp(nullptr, "PrestigeUpgradePopUp") { nextId_ = 1; }
+    PrestigeUpgradePopUp(PrestigeData& prestigeData, GuiController& gui)
+        : LadderComparePopUp(&prestigeData, "PrestigeUpgradePopUp"), _guiController(&gui) {
+        nextId_ = 1;
+    }
 
-    PrestigeData* _prestigeData = nullptr;
+    // The design's names for the popup's record and sides.
+    PrestigeData*& _prestigeData = ladderData;
     GuiController* _guiController = nullptr;
-    engine::Ref<engine::Image> image1;
-    engine::Ref<engine::Image> image2;
-    engine::Ref<engine::Text> productText;
-    engine::Ref<engine::Text> nextProductText;
-    engine::Ref<engine::Text> lbl_Name1;
-    engine::Ref<engine::Text> lbl_Name2;
-    // The next bee's side, and what stands there instead on the last level.
-    engine::ObjectHandle nextGO;
-    engine::ObjectHandle lastGO;
+    engine::Ref<engine::Text>& lbl_Name1 = currentName;
+    engine::Ref<engine::Text>& lbl_Name2 = nextName;
+    engine::ObjectHandle& nextGO = nextSide;
+    engine::ObjectHandle& lastGO = lastSide;
 
-    // Virtual so that tests can watch when the screen controller calls it.
-    virtual void Init();
     // The popup's button: the prestige page, where the level is picked.
     void Upgrade_Click();
 
-    int currentId() const { return prestigeId; }
-    int nextId() const { return NextPrestigeId; }
+    int currentId() const { return currentId_; }
+    int nextId() const { return nextId_; }
 
     void OnEnable() override;
 
+protected:
+    std::string Worth(const PrestigeLevel& level) const override;
+    // Only the six bees of the translation table have names; any other label keeps its text.
+    void Name(const engine::Ref<engine::Text>& label, const PrestigeLevel& level) const override;
+
 private:
-    int prestigeId = 0;
-    int NextPrestigeId = 1;
     bool filled_ = false;
 };

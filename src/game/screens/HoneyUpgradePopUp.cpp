@@ -1,17 +1,18 @@
 // The next-product popup: the honey in production beside the next one, each with its picture,
 // its name and what a unit of it sells for, how much more the next one brings, and the way to
 // the product page where the switch is made.
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/Ui.h"
+#include "game/screens/LadderComparePopUp.h"
+#include "game/screens/LadderRow.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/ScreenFrame.h"
 #include "game/screens/UiBuild.h"
 #include "production/ProductData.h"
 #include "ui/GuiController.h"
 #include "ui/HoneyUpgradePopUp.h"
-#include "ui/ProductPanelUi.h"
 
 namespace game {
 
@@ -19,10 +20,6 @@ namespace {
 
 using namespace engine;
 using namespace ui;
-
-size_t Glyphs(const std::string& s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
-}
 
 struct Side {
     Ref<Image>* image;
@@ -56,13 +53,13 @@ void HoneyUpgradePopUpBody(ScreenBody& b) {
     auto& popUp = b.root.AddComponent<HoneyUpgradePopUp>(b.context.productData);
     auto bind = b.Binder(popUp);
 
-    std::string longestName, longestPrice;
+    std::vector<std::string> names, prices;
     for (const HoneyProduct& p : b.context.productData.honeyProductList) {
-        std::string name = Translate(b.scene, p.productName);
-        if (Glyphs(name) > Glyphs(longestName)) longestName = std::move(name);
-        std::string price = HoneyPrice(p.preis);
-        if (Glyphs(price) > Glyphs(longestPrice)) longestPrice = std::move(price);
+        names.push_back(Translate(b.scene, p.productName));
+        prices.push_back(HoneyPrice(p.preis));
     }
+    const std::string longestName = Longest(names);
+    const std::string longestPrice = Longest(prices);
 
     Stack down(b.area.Inset(40, 10, 40, 40), 20);
     const Area sides = down.Next(460);
@@ -70,17 +67,20 @@ void HoneyUpgradePopUpBody(ScreenBody& b) {
     const Area right = Column(sides, 2, 1, 80);
     ProductSide(bind, b.panel, left, "Now",
                 {&popUp.image1, &popUp.lbl_Product, &popUp.productText, "image1", "lbl_Product", "productText"}, longestName, longestPrice);
-    GameObject& next = bind.Bind(popUp.nextPanel, b.panel, "nextPanel", right);
-    // Between the plates, pointing at the next honey; it goes with the next side.
-    Icon(next, "Arrow", "ui_arrow_next", Area{left.right() + 4, sides.y + 132, 72, 72}.In(right));
-    ProductSide(bind, next, right.In(right), "Next",
-                {&popUp.image2, &popUp.lbl_NextProduct, &popUp.nextProductText, "image2", "lbl_NextProduct", "nextProductText"}, longestName,
-                longestPrice);
-    GameObject& last = bind.Bind(popUp.lastPanel, b.panel, "lastPanel", right);
-    Fill(last, colors::creamDeep, 36, false);
-    Label(last, "LastTxt", Inside(last).Inset(24), "You already make the finest honey.",
-          {.size = 38, .color = colors::inkSoft, .bold = true, .wrap = true});
-    last.SetActive(false);
+    const NextSideLook look{.nextName = "nextPanel",
+                            .lastName = "lastPanel",
+                            .arrowSprite = "ui_arrow_next",
+                            // Between the plates, pointing at the next honey.
+                            .arrowAt = {left.right() + 4, sides.y + 132, 72, 72},
+                            .lastRadius = 36,
+                            .lastInset = 24,
+                            .lastText = "You already make the finest honey.",
+                            .lastTextSize = 38};
+    NextAndLastSides(bind, b.panel, right, look, [&](GameObject& next) {
+        ProductSide(bind, next, right.In(right), "Next",
+                    {&popUp.image2, &popUp.lbl_NextProduct, &popUp.nextProductText, "image2", "lbl_NextProduct", "nextProductText"},
+                    longestName, longestPrice);
+    });
 
     std::string gain = Translate(b.scene, "Sells for {0} % more");
     if (const size_t at = gain.find("{0}"); at != std::string::npos) gain.replace(at, 3, "100");

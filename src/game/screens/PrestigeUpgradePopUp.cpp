@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Ui.h"
+#include "game/screens/LadderComparePopUp.h"
 #include "game/screens/ScreenRegistry.h"
 #include "game/screens/LadderRow.h"
 #include "game/screens/ScreenFrame.h"
@@ -48,15 +49,17 @@ void PrestigeUpgradePopUpBody(ScreenBody& b) {
     for (int id = 0; id <= 5; ++id) names.push_back(Translate(b.scene, "prestigeBee" + std::to_string(id)));
     const std::string longest = Longest(names);
     BeeCard(bind, Box(b.panel, "Current", nowAt), longest, c.image1, "image1", c.lbl_Name1, "lbl_Name1", c.productText, "productText");
-    // The arrow belongs to the next bee and goes with it on the last level.
-    GameObject& next = bind.Bind(c.nextGO, b.panel, "nextGO", nextAt);
-    Icon(next, "Arrow", "ladder_arrow", across.Rest().Centre({80, 80}).In(nextAt));
-    BeeCard(bind, next, longest, c.image2, "image2", c.lbl_Name2, "lbl_Name2", c.nextProductText, "nextProductText");
-    GameObject& last = bind.Bind(c.lastGO, b.panel, "lastGO", nextAt);
-    Fill(last, colors::creamDeep, 40, false);
-    Label(last, "LastTxt", Inside(last).Inset(30), "You have the noblest bee. Nothing follows it.",
-          {.size = 40, .color = colors::inkSoft, .bold = true, .wrap = true});
-    last.SetActive(false);
+    const NextSideLook look{.nextName = "nextGO",
+                            .lastName = "lastGO",
+                            .arrowSprite = "ladder_arrow",
+                            .arrowAt = across.Rest().Centre({80, 80}),
+                            .lastRadius = 40,
+                            .lastInset = 30,
+                            .lastText = "You have the noblest bee. Nothing follows it.",
+                            .lastTextSize = 40};
+    NextAndLastSides(bind, b.panel, nextAt, look, [&](GameObject& next) {
+        BeeCard(bind, next, longest, c.image2, "image2", c.lbl_Name2, "lbl_Name2", c.nextProductText, "nextProductText");
+    });
 
     PrestigeUpgradePopUp* popUp = &c;
     WideButton(b.panel, "UpgradeButton", down.Skip(16).Next(140).Inset(30, 0, 30, 0), colors::green, "To the prestige page",
