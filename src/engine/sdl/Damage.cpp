@@ -1,6 +1,7 @@
 #include "engine/sdl/Damage.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace engine::sdl {
@@ -49,11 +50,11 @@ struct Hasher {
 
 }  // namespace
 
-uint64_t HashCommand(const DrawCmd& c) {
+uint64_t HashCommand(const DrawCmd& c, bool withFill) {
     Hasher k;
     k.Value(c.kind);
     for (float v : {c.dest.x, c.dest.y, c.dest.w, c.dest.h, c.clip.x, c.clip.y, c.clip.w, c.clip.h, c.color.r, c.color.g,
-                    c.color.b, c.color.a, c.radius, c.fillAmount, c.angle, c.labelScale.x, c.labelScale.y})
+                    c.color.b, c.color.a, c.radius, withFill ? c.fillAmount : -1.f, c.angle, c.labelScale.x, c.labelScale.y})
         k.Value(v);
     k.Value(c.filled);
     k.Value(c.fillMethod);
@@ -69,6 +70,37 @@ uint64_t HashCommand(const DrawCmd& c) {
     k.Value(c.points.size());
     if (!c.points.empty()) k.Bytes(c.points.data(), c.points.size() * sizeof(Vec2));
     return k.h;
+}
+
+PixelRect PieSweep(const PixelRect& pie, int origin, float from, float to) {
+    if (pie.empty()) return {};
+    const double lo = std::clamp(static_cast<double>(std::min(from, to)), 0.0, 1.0);
+    const double hi = std::clamp(static_cast<double>(std::max(from, to)), 0.0, 1.0);
+    if (!(hi > lo)) return {};
+    const double hw = pie.w / 2.0, hh = pie.h / 2.0, cx = pie.x + hw, cy = pie.y + hh;
+    const double pi = 3.14159265358979323846, start = -pi / 2 + (origin & 3) * (pi / 2);
+    double x0 = cx, y0 = cy, x1 = cx, y1 = cy;
+    auto take = [&](double a) {
+        const double dx = std::cos(a), dy = std::sin(a);
+        const double t = std::min(std::abs(dx) > 1e-9 ? hw / std::abs(dx) : 1e30, std::abs(dy) > 1e-9 ? hh / std::abs(dy) : 1e30);
+        x0 = std::min(x0, cx + dx * t), x1 = std::max(x1, cx + dx * t);
+        y0 = std::min(y0, cy + dy * t), y1 = std::max(y1, cy + dy * t);
+    };
+    const double a0 = start + lo * 2 * pi, a1 = start + hi * 2 * pi;
+    take(a0);
+    take(a1);
+    // The corners the sweep passes.
+    for (double corner : {std::atan2(-hh, hw), std::atan2(hh, hw), std::atan2(hh, -hw), std::atan2(-hh, -hw)}) {
+        for (int k = -1; k <= 2; ++k) {
+            const double a = corner + k * 2 * pi;
+            if (a > a0 && a < a1) take(a);
+        }
+    }
+    // A pixel whose middle lies in the slice; a pixel more each way for rounding.
+    const PixelRect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
+                        static_cast<int>(std::ceil(x1)) - static_cast<int>(std::floor(x0)) + 2,
+                        static_cast<int>(std::ceil(y1)) - static_cast<int>(std::floor(y0)) + 2};
+    return Intersect(box, pie);
 }
 
 int64_t Damage::area() const {
@@ -144,7 +176,11 @@ void Damage::Compare(const std::vector<DamageItem>& before, const std::vector<Da
         }
         const DamageItem& old = before[static_cast<size_t>(found)];
         matched_[static_cast<size_t>(found)] = 1;
-        if (old.content != item.content || !(old.bounds == item.bounds) || old.whole != item.whole || found < last) {
+        if (old.content != item.content && old.form != 0 && old.form == item.form && old.bounds == item.bounds &&
+            old.pie == item.pie && !old.whole && !item.whole && found >= last) {
+            Add(Intersect(PieSweep(item.pie, item.fillOrigin, old.fill, item.fill), item.bounds));
+            last = found;
+        } else if (old.content != item.content || !(old.bounds == item.bounds) || old.whole != item.whole || found < last) {
             Add(old.bounds);
             Add(item.bounds);
         } else {

@@ -31,10 +31,21 @@ struct DamageItem {
     uint64_t content = 0;  // how (HashCommand)
     PixelRect bounds;      // every pixel it may touch
     bool whole = false;    // drawn in part, it would not match itself drawn whole
+    // A pie fill (a gauge) whose fill alone changed damages only the slice it swept: `pie` is
+    // the rectangle the pie fills, and `form` the content less the fill (0: not such a pie).
+    uint64_t form = 0;
+    PixelRect pie;
+    float fill = 0;
+    int fillOrigin = 0;  // where the sweep starts: 0 top, 1 right, 2 bottom, 3 left
 };
 
-// A hash of everything a command draws with.
-uint64_t HashCommand(const DrawCmd& c);
+// A hash of everything a command draws with; without its fill amount when `withFill` is false.
+uint64_t HashCommand(const DrawCmd& c, bool withFill = true);
+
+// Every pixel of the rectangle `pie` whose cover changes when a clockwise pie from `origin`
+// (0 top, 1 right, 2 bottom, 3 left) goes from filling `from` of it to filling `to`, a pixel
+// being covered when its middle is: the box round the centre and the rim between the two.
+PixelRect PieSweep(const PixelRect& pie, int origin, float from, float to);
 
 class Damage {
 public:

@@ -427,14 +427,8 @@ struct Renderer::Impl {
         bool isPlaceholder = false;
         const Texture* t = Sprite(c.name, c.dest.w, c.dest.h, now, &isPlaceholder);
         if (!t || !t->get()) return;
-        SDL_FRect dst{c.dest.x, c.dest.y, c.dest.w, c.dest.h};
-        if (c.preserveAspect && t->w > 0 && t->h > 0 && !isPlaceholder) {
-            const float s = std::min(c.dest.w / t->w, c.dest.h / t->h);
-            dst.w = t->w * s;
-            dst.h = t->h * s;
-            dst.x = c.dest.x + (c.dest.w - dst.w) / 2;
-            dst.y = c.dest.y + (c.dest.h - dst.h) / 2;
-        }
+        const Rect fitted = Fitted(c, *t, isPlaceholder);
+        SDL_FRect dst{fitted.x, fitted.y, fitted.w, fitted.h};
         if (isPlaceholder) {
             SDL_SetTextureColorMod(t->get(), 255, 255, 255);
             SDL_SetTextureAlphaMod(t->get(), 255);
@@ -443,16 +437,19 @@ struct Renderer::Impl {
             SDL_SetTextureAlphaMod(t->get(), Byte(c.color.a));
         }
         BlendFor(*t, isPlaceholder ? 1 : c.color.a);
-        // Whole-pixel edges: SDL truncates a rectangle's place and size apart, and filtering
-        // half-covers a fractional edge, so abutting tiles showed a dark seam between them.
         if (c.angle == 0) {
-            const SDL_Rect whole = Snap({dst.x, dst.y, dst.w, dst.h});
-            dst = {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w),
-                   static_cast<float>(whole.h)};
+            const Rect whole = OnWholePixels(fitted);
+            dst = {whole.x, whole.y, whole.w, whole.h};
         }
         const Rect drawn{dst.x, dst.y, dst.w, dst.h};
         if (c.filled && c.fillMethod == FillMethod::Radial360) {
-            Radial(drawn, c, t->get());
+            const SDL_Rect at{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w), static_cast<int>(dst.h)};
+            if (software && c.angle == 0 && !c.flipX && !isPlaceholder && at.w == t->w && at.h == t->h) {
+                SetClip(c.clip);
+                RadialCopies(at, c.fillAmount, c.fillOrigin, t->get());
+            } else {
+                Radial(drawn, c, t->get());
+            }
             return;
         }
         const Rect clip = c.filled ? Intersect(c.clip, FillPortion(drawn, c)) : c.clip;
@@ -618,6 +615,85 @@ struct Renderer::Impl {
         SDL_RenderGeometry(renderer, tex, v, n + 1, idx, ni);
     }
 
+    // A pie of a picture placed pixel for pixel, as copies of its pixels rather than triangles
+    // (a gauge filling up is redrawn every frame, and SDL's software triangles cost several
+    // times a copy): the quarters the sweep has passed whole, one copy each, and the quarter it
+    // ends in line by line, each line as far as the pie covers its pixels' middles (lines alike
+    // are one copy). Any part of it drawn alone matches the whole.
+    void RadialCopies(const SDL_Rect& at, float amount, int origin, SDL_Texture* tex) {
+        const int w = at.w, h = at.h;
+        const double cx = w / 2.0, cy = h / 2.0;
+        // The first column and row of the right and lower halves; a middle line goes right or down.
+        const int sx = static_cast<int>(std::ceil(cx - 0.5)), sy = static_cast<int>(std::ceil(cy - 0.5));
+        const SDL_Rect quarters[4] = {{sx, 0, w - sx, sy}, {sx, sy, w - sx, h - sy}, {0, sy, sx, h - sy}, {0, 0, sx, sy}};
+        const double sweep = std::clamp(static_cast<double>(amount), 0.0, 1.0) * 4;
+        const int whole = static_cast<int>(std::floor(sweep));
+        auto copy = [&](const SDL_Rect& src) {
+            if (src.w <= 0 || src.h <= 0) return;
+            const SDL_Rect d{at.x + src.x, at.y + src.y, src.w, src.h};
+            if (lastClip.w >= 0 && !Overlaps(Pixels(d), Pixels(lastClip))) return;
+            SDL_RenderCopy(renderer, tex, &src, &d);
+        };
+        for (int k = 0; k < std::min(whole, 4); ++k) copy(quarters[((origin & 3) + k) & 3]);
+        if (whole >= 4) return;
+        const double part = (sweep - whole) * 1.5707963267948966;
+        if (!(part > 0)) return;
+        const double slope = part >= 1.5707 ? 1e7 : std::tan(part);
+        const int q = ((origin & 3) + whole) & 3;
+        const SDL_Rect& r = quarters[q];
+        // The quarter from the start ray d to the next ray e: a pixel is covered when its
+        // distance along e is at most its distance along d times tan(part). Lines across d.
+        const bool rows = q == 0 || q == 2;
+        const int lines = rows ? r.h : r.w, first = rows ? r.y : r.x;
+        SDL_Rect run{0, 0, 0, 0};
+        auto flush = [&] {
+            copy(run);
+            run = {0, 0, 0, 0};
+        };
+        for (int i = 0; i < lines; ++i) {
+            const int line = first + i;
+            double a = 0;            // the line's distance along d
+            int from = 0, to = -1;   // the pixels along e it covers
+            switch (q) {
+                case 0:  // up, then right: rows above the middle, spans rightwards
+                    a = cy - (line + 0.5);
+                    from = sx;
+                    to = std::min(w - 1, static_cast<int>(std::floor(std::min(a * slope + cx - 0.5, 1e7))));
+                    break;
+                case 1:  // right, then down: columns, spans downwards
+                    a = line + 0.5 - cx;
+                    from = sy;
+                    to = std::min(h - 1, static_cast<int>(std::floor(std::min(a * slope + cy - 0.5, 1e7))));
+                    break;
+                case 2:  // down, then left: rows below, spans leftwards
+                    a = line + 0.5 - cy;
+                    from = std::max(0, static_cast<int>(std::ceil(std::max(cx - 0.5 - a * slope, -1e7))));
+                    to = sx - 1;
+                    break;
+                default:  // left, then up: columns, spans upwards
+                    a = cx - (line + 0.5);
+                    from = std::max(0, static_cast<int>(std::ceil(std::max(cy - 0.5 - a * slope, -1e7))));
+                    to = sy - 1;
+                    break;
+            }
+            if (to < from) {
+                if (run.w > 0) flush();
+                continue;
+            }
+            const SDL_Rect span = rows ? SDL_Rect{from, line, to - from + 1, 1} : SDL_Rect{line, from, 1, to - from + 1};
+            const bool continues = run.w > 0 && (rows ? run.x == span.x && run.w == span.w && run.y + run.h == line
+                                                      : run.y == span.y && run.h == span.h && run.x + run.w == line);
+            if (continues) {
+                if (rows) ++run.h;
+                else ++run.w;
+            } else {
+                if (run.w > 0) flush();
+                run = span;
+            }
+        }
+        if (run.w > 0) flush();
+    }
+
     // A polyline as one quad per segment, with a square at each joint to close the gaps.
     void DrawLine(const DrawCmd& c) {
         if (c.points.size() < 2) return;
@@ -705,27 +781,35 @@ struct Renderer::Impl {
         }
     }
 
-    // Whether the software renderer draws this sprite pixel for pixel, so that any part of it
-    // drawn alone matches the whole: its picture is exactly its size (rasterised so), at a
-    // place that truncates like it floors (whole, or not left of or above the screen), not turned,
-    // mirrored, fitted or a placeholder.
-    bool DrawnPixelForPixel(const DrawCmd& c) const {
-        if (!software || c.angle != 0 || c.flipX || c.preserveAspect || missing.count(c.name)) return false;
-        if (c.filled && c.fillMethod == FillMethod::Radial360) return false;
-        auto truncates = [](float v) { return v >= 0 || v == std::floor(v); };
-        if (!truncates(c.dest.x) || !truncates(c.dest.y)) return false;
-        return static_cast<float>(RasterSize(c.dest.w, true, maxTexture)) == c.dest.w &&
-               static_cast<float>(RasterSize(c.dest.h, true, maxTexture)) == c.dest.h;
+    // Where a sprite's picture goes: its rectangle, or fitted in it in the picture's shape.
+    static Rect Fitted(const DrawCmd& c, const Texture& t, bool isPlaceholder) {
+        if (!c.preserveAspect || t.w <= 0 || t.h <= 0 || isPlaceholder) return c.dest;
+        const float s = std::min(c.dest.w / t.w, c.dest.h / t.h);
+        const float w = t.w * s, h = t.h * s;
+        return {c.dest.x + (c.dest.w - w) / 2, c.dest.y + (c.dest.h - h) / 2, w, h};
     }
 
-    // Whether the picture kept for this sprite has exactly the size it is drawn at: the
-    // rasteriser keeps a picture's shape, so one drawn out of its shape (a butterfly's wing
-    // beat, a curve's rounding) comes out another size and is scaled. Not rasterised yet
-    // counts as not.
-    bool RasterisedAtItsSize(const DrawCmd& c, double now) {
-        const int w = RasterSize(c.dest.w, software, maxTexture), h = RasterSize(c.dest.h, software, maxTexture);
-        const Texture* t = sprites.Find(SpriteView{c.name, w, h}, now);
-        return t && t->w == w && t->h == h;
+    // Whole-pixel edges: SDL truncates a rectangle's place and size apart, and filtering
+    // half-covers a fractional edge, so abutting tiles showed a dark seam between them.
+    static Rect OnWholePixels(const Rect& r) {
+        const SDL_Rect whole = Snap(r);
+        return {static_cast<float>(whole.x), static_cast<float>(whole.y), static_cast<float>(whole.w), static_cast<float>(whole.h)};
+    }
+
+    // Whether the software renderer draws this sprite pixel for pixel, so that any part of it
+    // drawn alone matches the whole: the picture kept for it lands on exactly its own size (the
+    // rasteriser keeps a picture's shape, so one stretched out of it, as a butterfly's wing beat
+    // does, is scaled), at a place that truncates like it floors (whole, or not left of or above
+    // the screen), not turned, mirrored or a placeholder. Not rasterised yet counts as not.
+    bool DrawnPixelForPixel(const DrawCmd& c, double now) {
+        if (!software || c.angle != 0 || c.flipX || missing.count(c.name)) return false;
+        const Texture* t = sprites.Find(SpriteView{c.name, RasterSize(c.dest.w, true, maxTexture), RasterSize(c.dest.h, true, maxTexture)}, now);
+        if (!t || !t->get()) return false;
+        const Rect fitted = Fitted(c, *t, false);
+        auto truncates = [](float v) { return v >= 0 || v == std::floor(v); };
+        if (!truncates(fitted.x) || !truncates(fitted.y)) return false;
+        const Rect at = OnWholePixels(fitted);
+        return static_cast<int>(at.w) == t->w && static_cast<int>(at.h) == t->h;
     }
 
     DamageItem ItemFor(const DrawCmd& c, double now) {
@@ -746,7 +830,14 @@ struct Renderer::Impl {
                 } else {
                     reach = Reach(c.dest, 1);
                 }
-                item.whole = !DrawnPixelForPixel(c) || !RasterisedAtItsSize(c, now);
+                item.whole = !DrawnPixelForPixel(c, now);
+                if (c.filled && c.fillMethod == FillMethod::Radial360 && !item.whole) {
+                    // Drawn by RadialCopies: a gauge filling up damages only the slice it grew by.
+                    item.form = HashCommand(c, false);
+                    item.pie = Pixels(Snap(c.dest));
+                    item.fill = c.fillAmount;
+                    item.fillOrigin = c.fillOrigin;
+                }
                 break;
             case DrawCmd::Kind::Label:
                 if (const Texture* t = Label(c, now); t && t->get()) {

@@ -24,7 +24,14 @@ using namespace engine;
 using namespace engine::sdl;
 namespace fs = std::filesystem;
 
-DamageItem Item(uint64_t key, PixelRect at, uint64_t content = 1, bool whole = false) { return {key, content, at, whole}; }
+DamageItem Item(uint64_t key, PixelRect at, uint64_t content = 1, bool whole = false) {
+    DamageItem item;
+    item.key = key;
+    item.content = content;
+    item.bounds = at;
+    item.whole = whole;
+    return item;
+}
 
 }  // namespace
 

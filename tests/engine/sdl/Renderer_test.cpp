@@ -457,3 +457,58 @@ TEST_F(RendererTest, APictureStretchedOutOfItsShapeMatchesItselfDrawnWholeAfterA
         for (int x = 0; x < 130; ++x) differing += got[y * 1080 + x] != want[y * 1080 + x];
     EXPECT_EQ(differing, 0) << "pixels unlike the picture stretched whole";
 }
+
+// A gauge is a pie of a picture filling up, redrawn every frame while it fills. Drawn in part
+// it must match itself drawn whole at every fill, from each side, at even and odd sizes and
+// over what lies under it, and a small step redraws only the slice it grew by.
+TEST_F(RendererTest, APieOfAPictureFillingUpMatchesItDrawnWholeAndRedrawsOnlyItsSlice) {
+    Svg("shade", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><defs><linearGradient id="g" x2="1" y2="1">)"
+                 R"(<stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#0f0"/></linearGradient></defs>)"
+                 R"svg(<rect width="100" height="100" fill="url(#g)"/></svg>)svg");
+    std::string error;
+    auto reference = Renderer::Offscreen(1080, 1920, dir_.string(), &error);
+    ASSERT_TRUE(reference) << error;
+    GameObject& canvas = MakeCanvas();
+    Box(canvas, {0, 40}, {600, 30}, Color::Rgba8(0, 0, 255));  // under the pies
+    struct Pie {
+        int origin;
+        float size;
+    };
+    const Pie pies[] = {{0, 100}, {1, 101}, {2, 100}, {3, 101}};
+    std::vector<Image*> images;
+    for (int i = 0; i < 4; ++i) {
+        Image& img = *Box(canvas, {10.f + 140 * i, 10}, {pies[i].size, pies[i].size}, Color::White()).GetComponent<Image>();
+        img.sprite = "shade";
+        img.filled = true;
+        img.fillMethod = FillMethod::Radial360;
+        img.fillOrigin = pies[i].origin;
+        img.fillAmount = 0;
+        images.push_back(&img);
+    }
+    renderer_->SetPartialRedraw(true);
+    double now = 0;
+    const float steps[] = {0.03f, 0.2f, 0.26f, 0.49f, 0.5f, 0.74f, 0.9f, 0.999f, 1, 0.1f, 0.11f, 0.45f, 0.95f, 0.3f};
+    std::vector<uint32_t> got, want;
+    for (float amount : steps) {
+        SCOPED_TRACE(testing::Message() << "filled " << amount);
+        for (Image* img : images) img->fillAmount = amount;
+        Draw(now += 0.1);
+        reference->Invalidate();
+        reference->Draw(scene_, now);
+        ASSERT_TRUE(renderer_->ReadPixels(got) && reference->ReadPixels(want));
+        int differing = 0;
+        for (int y = 0; y < 130; ++y)
+            for (int x = 0; x < 600; ++x) differing += got[y * 1080 + x] != want[y * 1080 + x];
+        EXPECT_EQ(differing, 0) << "pixels unlike the pies drawn whole";
+        if (amount == 0.5f || amount == 0.11f) {
+            EXPECT_TRUE(renderer_->drewInPart());
+            EXPECT_LT(renderer_->stats().pixelsDrawn, 4u * 101 * 101 / 4) << "a small step should redraw only its slice";
+        }
+    }
+    // A quarter from the top is the top-right quarter.
+    for (Image* img : images) img->fillAmount = 0.25f;
+    Draw(now += 0.1);
+    EXPECT_PRED2(Same, renderer_->PixelAt(35, 15), kBackground);
+    EXPECT_FALSE(Same(renderer_->PixelAt(85, 15), kBackground));
+    EXPECT_PRED2(Same, renderer_->PixelAt(85, 105), kBackground);
+}
