@@ -18,8 +18,6 @@ std::string Tr(const engine::Scene& scene, const std::string& term) {
 
 }  // namespace
 
-std::string HoneyPrice(double preis) { return std::abs(preis) < 1000 ? PlainNumber(preis) : NumberFormatter::IdleNumbers(preis); }
-
 void HoneyUpgradePopUp::Name(const engine::Ref<engine::Text>& label, const HoneyProduct& product) const {
     if (engine::Text* t = label.Get()) t->text = Tr(scene(), product.productName);
 }

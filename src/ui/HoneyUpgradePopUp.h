@@ -7,10 +7,7 @@
 
 #include "production/ProductData.h"
 #include "ui/LadderComparePopUp.h"
-
-// What a unit of honey sells for, as the popup writes it: as the catalogue gives it below a
-// thousand ("0.3", "720"), from there on in the money format every price uses ("1.700 M").
-std::string HoneyPrice(double preis);
+#include "ui/ProductPanelUi.h"
 
 class HoneyUpgradePopUp : public LadderComparePopUp<ProductKind> {
 public:

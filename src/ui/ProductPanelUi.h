@@ -13,6 +13,9 @@
 
 // A catalogue value (a honey price, a prestige factor) in its plain default form: "0.3", "2.5".
 std::string PlainNumber(double value);
+// What a unit of honey sells for, as the page and the popup write it: as the catalogue gives it
+// below a thousand ("0.3", "720"), from there on in the money format every price uses ("1.700 M").
+std::string HoneyPrice(double preis);
 
 class ProductPanelUi : public LadderPanel<ProductKind> {
 public:

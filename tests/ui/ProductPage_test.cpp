@@ -47,6 +47,8 @@ TEST_F(ProductPageTest, EachRowShowsWhereItsProductStandsAndOnlyTheLastSaysNothi
     EXPECT_EQ(TextOf("Product3/lbl_Title"), Translate("Products/productCloverHoney"));
     EXPECT_NE(TextOf("Product3/lbl_Title"), "Products/productCloverHoney");
     EXPECT_EQ(TextOf("Product3/lbl_RewardPreis"), "14.7");
+    // The dearer honeys' prices read in the money format, as in the comparison popup.
+    EXPECT_EQ(TextOf("Product10/lbl_RewardPreis"), "12.000 M");
     EXPECT_EQ(TextOf("Product3/lbl_PreisToUpgrade"), "140.000 K");
     EXPECT_EQ(SpriteOf("Product3/IconPlate/image"), "product_3");
     EXPECT_EQ(TextOf("ProductPage/EarnedStrip/lbl_Earned"), "100.000 Qd");
