@@ -1,5 +1,7 @@
 // Words a new player reads on a fresh farm, in every shipped language: one word for the diamond
-// currency wherever it shows, a count's noun in the form its number asks for, and a full piggy bank.
+// currency wherever it shows, one name for the gold and the upgrades, a count's noun in the form
+// its number asks for, what an upgrade promises against what a level of it adds, and a full
+// piggy bank.
 #include <gtest/gtest.h>
 
 #include "support/TestGame.h"
@@ -15,6 +17,7 @@
 #include "engine/Ui.h"
 #include "game/Driver.h"
 #include "game/Game.h"
+#include "game/GameContext.h"
 #include "core/GameData.h"
 #include "core/PiggyBank.h"
 #include "core/PreferenceKeys.h"
@@ -127,6 +130,51 @@ TEST_P(Wording, TheTopBarSaysWhenThePiggyBankIsFull) {
         EXPECT_EQ(text("DiamonPiggyBank")->text.str(), NumberFormatter::IdleNumbers(s.inside));
         EXPECT_EQ(text("DiamonPiggyBank")->color.get() == roomy, !s.full);
         EXPECT_EQ(text("DiamonPiggyBank")->color.get() == text("PiggyLbl")->color.get(), s.full) << "caption and count tinted alike";
+    }
+}
+
+// Each thing keeps one name in every text: the coin the top bar counts is gold (the upgrades, the
+// free videos and the welcome-back report's silo line, filled only after a long absence, never
+// call it money), and the upgrades are upgrades, not the research their reducer is named for.
+TEST_P(Wording, TheGoldAndTheUpgradesKeepOneNameEach) {
+    const bool de = std::string(GetParam()) == "de";
+    const char* others[] = {de ? "geld" : "money", de ? "forschung" : "research"};
+    game->context().gameData.producedBees = 250;
+    for (int i = 0; i < 180; ++i) game->RunFrame(1.0 / 60);
+    game->SetFocus(false);
+    game->AdvanceClock(5 * 3600);
+    game->SetFocus(true);
+    for (int i = 0; i < 90; ++i) game->RunFrame(1.0 / 60);
+    ASSERT_NE(Shown("siloTxt"), "");
+    for (auto* t : game->scene().Find("Canvas")->GetComponentsInChildren<engine::Text>(true)) {
+        std::string text = t->text;
+        for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        for (const char* other : others) {
+            EXPECT_EQ(text.find(other), std::string::npos) << t->gameObject().Path() << ": " << t->text.str();
+        }
+    }
+}
+
+// An upgrade's line under its title promises what one level adds: the same number the bonus
+// label beside it shows once one level is bought.
+TEST_P(Wording, EachUpgradePromisesWhatOneLevelAdds) {
+    auto firstNumber = [](const std::string& text) {
+        const size_t at = text.find_first_of("0123456789");
+        return at == std::string::npos ? std::string() : text.substr(at, text.find_first_not_of("0123456789.,", at) - at);
+    };
+    for (auto& g : game->context().generators) g->Owned = 1;
+    GuiController* gui = GuiController::Find(game->scene());
+    ASSERT_TRUE(gui);
+    game->scene().Dispatch("test upgrades", [gui] { gui->ShowScreen("EntwicklungsPanel"); });
+    for (int i = 0; i < 90; ++i) game->RunFrame(1.0 / 60);
+    for (auto& g : game->context().generators) {
+        SCOPED_TRACE(g->name);
+        engine::GameObject* row = game::ResolveName(game->scene(), g->name + "/GeneratorUi");
+        ASSERT_TRUE(row);
+        const std::string promise = row->FindChild("unterTitel")->GetComponent<engine::Text>()->text.str();
+        const std::string bonus = row->FindChild("TotalRevenue")->GetComponent<engine::Text>()->text.str();
+        EXPECT_NE(firstNumber(promise), "") << promise;
+        EXPECT_EQ(firstNumber(promise), firstNumber(bonus)) << promise << " against " << bonus;
     }
 }
 

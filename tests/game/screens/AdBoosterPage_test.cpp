@@ -74,7 +74,7 @@ TEST_F(AdPageFixture, ThePageOffersMoneyFiveTimesOfflineAndDiamondsEachWithItsLi
     EXPECT_EQ(s.ads().timing.videoSeconds, 15);
     s.gui->ShowAdBoosterPage();
     s.Run(1.0 / 60);
-    const char* titles[] = {"Money bag", "Five-fold earnings", "Diamond pack"};
+    const char* titles[] = {"Bag of gold", "Five-fold earnings", "Diamond pack"};
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(Panel(i).FindChild("TitleTxt")->GetComponent<engine::Text>()->text, titles[i]);
