@@ -38,11 +38,16 @@ add_library(web_zlib INTERFACE)
 target_include_directories(web_zlib SYSTEM INTERFACE ${BEEFARM_WEB_DEPS}/include)
 add_library(ZLIB::ZLIB ALIAS web_zlib)
 
-# The game throws and catches (a driver command's error, a fault in a frame).
-add_compile_options(-fexceptions)
-add_link_options(-fexceptions)
+# The game throws and catches (a driver command's error, a fault in a frame). WebAssembly's own
+# exceptions: emulated ones route every call that may throw through a JavaScript trampoline,
+# which made the start markedly slower.
+add_compile_options(-fwasm-exceptions)
+add_link_options(-fwasm-exceptions)
 
-# -O2: -O3 gains nothing measurable here, makes a larger download, and this binaryen's -O3
-# rejects the module it is given.
+# -O2: the first frame came no sooner at -O3 (a larger download) and some milliseconds later at
+# -Os (smaller, but the browser's first, quick compile of each function runs slower code).
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -DNDEBUG")
 set(CMAKE_EXE_LINKER_FLAGS_RELEASE "-O2")
+# This toolchain's C++ library has coroutines only in std::experimental (src/engine/Coroutine.h
+# takes them from there), which its compiler calls deprecated at every coroutine.
+add_compile_options(-Wno-deprecated-experimental-coroutine)

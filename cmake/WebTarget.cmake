@@ -16,7 +16,6 @@ set(WEB_LINK_OPTIONS
   -sEXIT_RUNTIME=0
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
-  -sDISABLE_EXCEPTION_CATCHING=0
   # SDL's web audio and main loop call these; emcc adds them only for its own SDL port. (From a
   # file: the names start with a dollar sign, which the build tool and the shell would take.)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json
