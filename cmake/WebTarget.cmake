@@ -7,6 +7,29 @@ add_executable(beefarm_web src/game/main_web.cpp)
 target_link_libraries(beefarm_web PRIVATE game engine_sdl web_sdl)
 set_target_properties(beefarm_web PROPERTIES OUTPUT_NAME beefarm SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${WEB_DIST})
 
+# The fonts cut down to the letters a player of this game can meet: Latin with its accents, the
+# punctuation and signs around them, and every character of the content. Whole, the two were a
+# third of the download (0.76 MB), the last part of it to arrive, and the start waited for them.
+# The old kerning table stays: SDL_ttf kerns from it.
+set(WEB_FONTS ${CMAKE_BINARY_DIR}/fonts)
+file(GLOB WEB_TEXT_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*.json ${CMAKE_SOURCE_DIR}/content/locale/*.json)
+set(WEB_FONT_TEXT)
+foreach(f ${WEB_TEXT_FILES})
+  list(APPEND WEB_FONT_TEXT --text-file=${f})
+endforeach()
+set(WEB_FONT_OUTPUTS)
+foreach(font DejaVuSans DejaVuSans-Bold)
+  add_custom_command(OUTPUT ${WEB_FONTS}/${font}.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_FONTS}
+    COMMAND /usr/bin/python3 -m fontTools.subset ${DEJAVU_DIR}/${font}.ttf
+      --unicodes=U+0020-007E,U+00A0-017F,U+2010-2044,U+20AC,U+2122,U+2190-2193,U+2212,U+221E,U+2264-2265,U+FFFD
+      ${WEB_FONT_TEXT} --legacy-kern --output-file=${WEB_FONTS}/${font}.ttf
+    DEPENDS ${DEJAVU_DIR}/${font}.ttf ${WEB_TEXT_FILES} VERBATIM)
+  list(APPEND WEB_FONT_OUTPUTS ${WEB_FONTS}/${font}.ttf)
+endforeach()
+add_custom_target(web_fonts DEPENDS ${WEB_FONT_OUTPUTS})
+add_dependencies(beefarm_web web_fonts)
+
 file(WRITE ${CMAKE_BINARY_DIR}/web-library-funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 set(WEB_LINK_OPTIONS
   -sENVIRONMENT=web
@@ -25,13 +48,13 @@ set(WEB_LINK_OPTIONS
   # The content at /content, the fonts where the renderer opens them on Debian (SHELL: keeps
   # CMake from folding the repeated option into one).
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-  "SHELL:--preload-file ${DEJAVU_DIR}/DejaVuSans.ttf@${DEJAVU_DIR}/DejaVuSans.ttf"
-  "SHELL:--preload-file ${DEJAVU_DIR}/DejaVuSans-Bold.ttf@${DEJAVU_DIR}/DejaVuSans-Bold.ttf"
+  "SHELL:--preload-file ${WEB_FONTS}/DejaVuSans.ttf@${DEJAVU_DIR}/DejaVuSans.ttf"
+  "SHELL:--preload-file ${WEB_FONTS}/DejaVuSans-Bold.ttf@${DEJAVU_DIR}/DejaVuSans-Bold.ttf"
 )
 target_link_options(beefarm_web PRIVATE ${WEB_LINK_OPTIONS})
 # Relinks when the packed files or the script's pieces change.
 file(GLOB_RECURSE WEB_CONTENT CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-set_property(TARGET beefarm_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${WEB_CONTENT})
+set_property(TARGET beefarm_web APPEND PROPERTY LINK_DEPENDS ${CMAKE_SOURCE_DIR}/web/pre.js ${WEB_CONTENT} ${WEB_FONT_OUTPUTS})
 
 # The page itself, as it is. The manifest, icons and service worker are added by
 # web/finish-dist.sh once the folder is complete (scripts/web.sh runs it).
@@ -49,3 +72,4 @@ add_custom_command(OUTPUT ${WEB_DIST}/fonts/DejaVu-LICENSE.txt
   DEPENDS ${DEJAVU_LICENCE} VERBATIM)
 add_custom_target(web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS} ${WEB_DIST}/fonts/DejaVu-LICENSE.txt)
 add_dependencies(beefarm_web web_page)
+

@@ -29,7 +29,7 @@ jobs="${JOBS:-$(nproc)}"
 # --- Debian packages: the compiler, the header-only libraries, the fonts --------------------------
 PACKAGES=(
   emscripten binaryen cmake ninja-build dpkg-dev python3 nodejs node-acorn
-  nlohmann-json3-dev libfmt-dev libspdlog-dev libfast-float-dev fonts-dejavu-core
+  nlohmann-json3-dev libfmt-dev libspdlog-dev libfast-float-dev fonts-dejavu-core python3-fonttools
 )
 "$root/scripts/install-packages.sh" "${PACKAGES[@]}"
 
