@@ -73,3 +73,11 @@ add_custom_command(OUTPUT ${WEB_DIST}/fonts/DejaVu-LICENSE.txt
 add_custom_target(web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS} ${WEB_DIST}/fonts/DejaVu-LICENSE.txt)
 add_dependencies(beefarm_web web_page)
 
+# A check of the SVG rasteriser the web libraries were built with, run by the browser tests
+# under node (tests/web/svg_dash_check.c): build/web/svg_dash_check.js, not part of the site.
+enable_language(C)
+add_executable(web_svg_dash_check tests/web/svg_dash_check.c)
+target_link_libraries(web_svg_dash_check PRIVATE web_sdl)
+set_target_properties(web_svg_dash_check PROPERTIES OUTPUT_NAME svg_dash_check SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
+target_link_options(web_svg_dash_check PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
+add_dependencies(beefarm_web web_svg_dash_check)

@@ -42,7 +42,7 @@ apt_dir="$cache_root/apt"
 SOURCES=(zlib freetype libsdl2 libsdl2-ttf libsdl2-image libsdl2-mixer)
 LIB_CFLAGS="-O2"
 # Bumped when the recipe below changes in a way the versions do not show.
-RECIPE=2
+RECIPE=3
 
 # A private package list of source packages, made from the machine's own package sources, so the
 # system's lists stay as they were and no host is named here.
@@ -95,6 +95,12 @@ build_libraries() {
     || { cat "$work/source.log" >&2; exit 1; }
   local dsc
   for dsc in "$work"/*.dsc; do (cd "$work" && dpkg-source -x --no-check "$dsc" >/dev/null); done
+  # SDL_image's SVG rasteriser strokes the last dash of a dashed line without working out its
+  # segments' directions first, so it draws from whatever the memory held before: stray
+  # lines across the empty bee stocks' dashed arches. Worked out as for every other dash.
+  local svgrast; svgrast="$(find "$work" -path '*libsdl2-image-*' -name nanosvgrast.h | head -1)"
+  sed -i 's/^\(\t*\)if (r->npoints > 1 \&\& dashState)$/\1if (r->npoints > 1 \&\& dashState \&\& (nsvg__prepareStroke(r, miterLimit, lineJoin), 1))/' "$svgrast"
+  grep -q 'dashState && (nsvg__prepareStroke' "$svgrast" || { echo "web.sh: $svgrast: the dash fix no longer applies" >&2; exit 1; }
   src() { find "$work" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
   local cm=(-G Ninja -DCMAKE_BUILD_TYPE=Release "-DCMAKE_C_FLAGS_RELEASE=$LIB_CFLAGS" "-DCMAKE_INSTALL_PREFIX=$p"
             "-DCMAKE_FIND_ROOT_PATH=$p" "-DCMAKE_PREFIX_PATH=$p" -DBUILD_SHARED_LIBS=OFF)

@@ -1,6 +1,6 @@
 // The web build in headless Chromium, in real time: drawn, played by touch, kept across a
 // reload and while hidden, started offline, driven by the same scripts as the desktop, and
-// guarded against a second tab.
+// guarded against a second tab; and the SVG rasteriser it is built with.
 import { describe, it, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fs from "node:fs";
@@ -240,4 +240,21 @@ it("a second tab says the farm is open elsewhere and leaves it alone", async () 
   } finally {
     await ctx.close();
   }
+});
+
+// The SVG rasteriser the page is built with, under node, beside the build's folder (its own
+// program, tests/web/svg_dash_check.c): a dashed arch drawn from memory full of leftovers.
+it("the SVG rasteriser draws a dashed line only where it runs", (t) => {
+  const check = path.join(DIST, "..", "svg_dash_check.js");
+  if (!fs.existsSync(check)) {
+    t.skip(`no ${check} beside this build (scripts/web.sh builds it)`);
+    return;
+  }
+  let out;
+  try {
+    out = execFileSync(process.execPath, [check], { encoding: "utf8" });
+  } catch (e) {
+    assert.fail(`${e.stdout || ""}${e.stderr || ""}`.trim() || String(e));
+  }
+  assert.match(out, /drawn where it is/);
 });
