@@ -88,7 +88,7 @@
   }
 
   // Read while the WebAssembly still compiles: as soon as this script has run (its file system
-  // is there by then), or at the latest before main.
+  // is there by then; a timer would wait behind the downloads), or at the latest before main.
   let reading = false;
   function readStorage() {
     if (reading) return;
@@ -116,7 +116,7 @@
       removeRunDependency('beefarm-data');
     }));
   }
-  setTimeout(readStorage, 0);
+  Module.preInit = [].concat(Module.preInit || [], readStorage);
   Module.preRun = Module.preRun || [];
   Module.preRun.push(readStorage);
 
