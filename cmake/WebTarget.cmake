@@ -81,3 +81,10 @@ target_link_libraries(web_svg_dash_check PRIVATE web_sdl)
 set_target_properties(web_svg_dash_check PROPERTIES OUTPUT_NAME svg_dash_check SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR})
 target_link_options(web_svg_dash_check PRIVATE -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sSINGLE_FILE=1)
 add_dependencies(beefarm_web web_svg_dash_check)
+
+# Functions named in the WebAssembly, for profiles of the start (bench/web/profile_start.mjs);
+# a larger download, so off for the site.
+option(BEEFARM_WEB_PROFILING "name the WebAssembly's functions for profiles" OFF)
+if(BEEFARM_WEB_PROFILING)
+  target_link_options(beefarm_web PRIVATE --profiling-funcs)
+endif()

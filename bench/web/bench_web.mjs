@@ -13,6 +13,7 @@ import zlib from "node:zlib";
 import { launch, VIEWPORTS } from "../../tests/web/lib/browser.mjs";
 import { serve } from "../../tests/web/lib/server.mjs";
 import { openGame, driver, waitFor } from "../../tests/web/lib/game.mjs";
+import { FIRST_FRAME_HOOK } from "./first_frame.mjs";
 
 const opts = { repetitions: 5, out: null };
 const argv = process.argv.slice(2);
@@ -28,27 +29,6 @@ if (!opts.dist || !opts.floor) throw new Error("usage: bench_web.mjs --dist DIR 
 
 const median = (xs) => { const s = [...xs].sort((a, b) => a - b); const m = s.length >> 1; return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2; };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-// Marks the end of the task that issued the page's first draw call: the first frame, whatever
-// draws it (SDL's WebGL renderer, or a 2D canvas).
-const FIRST_FRAME_HOOK = `(() => {
-  const mark = () => {
-    if (window.__firstDrawAt !== undefined) return;
-    window.__firstDrawAt = performance.now();
-    queueMicrotask(() => { window.__firstFrameAt = performance.now(); });
-  };
-  const wrap = (proto, names) => {
-    if (!proto) return;
-    for (const m of names) {
-      const orig = proto[m];
-      if (typeof orig !== "function") continue;
-      proto[m] = function (...args) { mark(); return orig.apply(this, args); };
-    }
-  };
-  wrap(window.WebGLRenderingContext && WebGLRenderingContext.prototype, ["drawArrays", "drawElements"]);
-  wrap(window.WebGL2RenderingContext && WebGL2RenderingContext.prototype, ["drawArrays", "drawElements"]);
-  wrap(window.CanvasRenderingContext2D && CanvasRenderingContext2D.prototype, ["drawImage", "putImageData", "fillRect"]);
-})();`;
 
 // Navigation to the first frame in a fresh profile; with `warm`, also of a second visit once the
 // first has run for a while (its service worker in charge, its storage written).

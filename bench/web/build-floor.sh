@@ -14,7 +14,7 @@ out="${2:-$build/floor}"
 mkdir -p "$out"
 # emcc's JavaScript optimiser is written against acorn, which Debian keeps here.
 export NODE_PATH="${NODE_PATH:+$NODE_PATH:}/usr/share/nodejs"
-emcc -O3 -DNDEBUG "$here/floor.c" -I"$deps/include/SDL2" -I"$deps/include" "$deps/lib/libSDL2.a" \
+emcc -O2 -DNDEBUG "$here/floor.c" -I"$deps/include/SDL2" -I"$deps/include" "$deps/lib/libSDL2.a" \
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB -sEXIT_RUNTIME=0 \
   '-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=["$autoResumeAudioContext","$dynCall"]' \
   -o "$out/floor.js"
