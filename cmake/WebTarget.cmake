@@ -23,7 +23,7 @@ foreach(font DejaVuSans DejaVuSans-Bold)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${WEB_FONTS}
     COMMAND /usr/bin/python3 -m fontTools.subset ${DEJAVU_DIR}/${font}.ttf
       --unicodes=U+0020-007E,U+00A0-017F,U+2010-2044,U+20AC,U+2122,U+2190-2193,U+2212,U+221E,U+2264-2265,U+FFFD
-      ${WEB_FONT_TEXT} --legacy-kern --output-file=${WEB_FONTS}/${font}.ttf
+      ${WEB_FONT_TEXT} --legacy-kern --drop-tables+=FFTM --output-file=${WEB_FONTS}/${font}.ttf
     DEPENDS ${DEJAVU_DIR}/${font}.ttf ${WEB_TEXT_FILES} VERBATIM)
   list(APPEND WEB_FONT_OUTPUTS ${WEB_FONTS}/${font}.ttf)
 endforeach()

@@ -81,7 +81,8 @@ if [ ! -f "$apt_dir/lists/.made" ] || [ -z "$(find "$apt_dir/lists/.made" -mmin 
   touch "$apt_dir/lists/.made"
 fi
 versions="$(source_versions)"
-emcc_version="$(emcc --version | head -1)"
+# sed reads it all: head would close the pipe early, and emcc fails on the broken pipe.
+emcc_version="$(emcc --version | sed -n 1p)"
 key="$(printf '%s\n' "$versions" "$emcc_version" "$LIB_CFLAGS" "recipe $RECIPE" | sha256sum | cut -c1-16)"
 prefix="$cache_root/$key"
 
