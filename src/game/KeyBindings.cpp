@@ -170,16 +170,20 @@ void KeyBindings::ShowHints() {
     }
     using namespace ui;
     const TextLook look{.size = 26, .color = colors::white, .bold = true, .fit = true, .term = false, .plate = colors::barBrown, .plateRadius = 14};
-    auto hint = [&](Button* b, const std::string& text, float width) {
+    auto hint = [&](Button* b, const std::string& text, const Area& at, bool term = false) {
         if (!b) return;
-        hints_.push_back(Label(b->gameObject(), "KeyHint", {6, 6, width, 40}, text, look).gameObject().handle());
+        TextLook l = look;
+        l.term = term;
+        hints_.push_back(Label(b->gameObject(), "KeyHint", at, text, l).gameObject().handle());
     };
-    hint(ProduceButton(), "Space", 100);
-    for (int n = 1; n <= 9; ++n) hint(MenuButton(n), std::to_string(n), 40);
+    // The space bar has a name in each language ("Leertaste"); digits and Esc read the same.
+    hint(ProduceButton(), "Space", {6, 6, 150, 40}, true);
+    for (int n = 1; n <= 9; ++n) hint(MenuButton(n), std::to_string(n), {6, 6, 40, 40});
     for (const ScreenEntry& e : Screens()) {
         if (GameObject* root = ChildNamed(*Canvas(), e.name)) {
             for (Button* b : root->GetComponentsInChildren<Button>(true)) {
-                if (b->gameObject().name() == "CloseButton") hint(b, "Esc", 60);
+                // On the close control's corner, clear of the cross it shows.
+                if (b->gameObject().name() == "CloseButton") hint(b, "Esc", {-16, -16, 58, 34});
             }
         }
     }

@@ -8,6 +8,9 @@
 #include <filesystem>
 #include <sstream>
 
+#include "support/TestGame.h"
+
+#include "engine/Ui.h"
 #include "game/Driver.h"
 #include "game/Game.h"
 #include "ui/GuiController.h"
@@ -118,6 +121,35 @@ TEST_F(KeyBindingsTest, KeyHintsFollowThePreference) {
     SetUp();
     Run("setpref int keyboardHints 0\nframes 2\nseconds 1.1\n");
     EXPECT_EQ(game::ResolveName(game->scene(), "ProduceButtonUi/KeyHint"), nullptr);
+}
+
+// A hint reads as its key in the player's language, and the close control's leaves its cross in
+// view: the cross fills the middle half of the control's picture.
+TEST_F(KeyBindingsTest, HintsNameTheKeyInThePlayersLanguageAndKeepTheCrossInView) {
+    Run("frames 2\nseconds 1.1\n");
+    for (const char* page : {"EntwicklungsPanel", "SettingsScreen/Panel", "Buy_HoneyPump_PopUp/Panel"}) {
+        SCOPED_TRACE(page);
+        engine::GameObject* close = game::ResolveName(game->scene(), std::string(page) + "/CloseButton");
+        ASSERT_TRUE(close);
+        const engine::Rect hint = close->FindChild("KeyHint")->rect()->CanvasRect();
+        engine::Rect cross = close->FindChild("Icon")->rect()->CanvasRect();
+        cross = {cross.x + cross.w / 4, cross.y + cross.h / 4, cross.w / 2, cross.h / 2};
+        const bool apart = hint.x + hint.w <= cross.x || cross.x + cross.w <= hint.x || hint.y + hint.h <= cross.y ||
+                           cross.y + cross.h <= hint.y;
+        EXPECT_TRUE(apart) << "hint " << hint.x << "," << hint.y << " " << hint.w << "x" << hint.h << " over the cross at " << cross.x
+                           << "," << cross.y;
+    }
+    const fs::path deDir = dir.string() + "_de";
+    fs::remove_all(deDir);
+    std::string error;
+    auto german = NewTestGame(deDir, "de", error);
+    ASSERT_TRUE(german) << error;
+    for (int i = 0; i < 70; ++i) german->RunFrame(1.0 / 60);
+    engine::GameObject* space = game::ResolveName(german->scene(), "ProduceButtonUi/KeyHint");
+    ASSERT_TRUE(space);
+    EXPECT_EQ(space->GetComponent<engine::Text>()->text.str(), "Leertaste");
+    german.reset();
+    fs::remove_all(deDir);
 }
 
 // M is the settings' sound switch: kept in the preferences and shown on the settings screen.
