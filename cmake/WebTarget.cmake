@@ -39,6 +39,9 @@ set(WEB_LINK_OPTIONS
   -sEXIT_RUNTIME=0
   -sFORCE_FILESYSTEM=1
   -lidbfs.js
+  # Every WebGL extension the browser has was turned on as the context was made, each a wait on
+  # the GPU process (some 15 ms before the first frame); SDL's renderer draws with WebGL 1 alone.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   # SDL's web audio and main loop call these; emcc adds them only for its own SDL port. (From a
   # file: the names start with a dollar sign, which the build tool and the shell would take.)
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_BINARY_DIR}/web-library-funcs.json
