@@ -30,7 +30,7 @@ void TopPannelUi::ReciveUpdateUiE() {
     if (!_gameData) return;
     const GameData& g = *_gameData;
     auto set = [](engine::Ref<engine::Text>& t, std::string s) {
-        if (engine::Text* text = t.Get()) text->text = std::move(s);
+        if (engine::Text* text = t.Get()) text->SetFitted(std::move(s));  // a long amount gets a smaller font
     };
     // The choice is made on the unrounded count: 999.5 bees show as "1000".
     set(EmployeesTxt, g.producedBees < 1000 ? NumberFormatter::NumberOnly(g.producedBees) : NumberFormatter::IdleNumbers(g.producedBees));

@@ -19,6 +19,7 @@
 #include "game/Game.h"
 #include "game/screens/ScreenRegistry.h"
 #include "core/PreferenceKeys.h"
+#include "production/GameManager.h"
 #include "ui/GuiController.h"
 #include "ui/StepConfirmPopUp.h"
 
@@ -138,6 +139,26 @@ TEST_P(LabelFit, EveryShownLabelOfEveryScreenFitsItsBox) {
     for (const auto& [path, m] : misfits) {
         ADD_FAILURE() << m.screen << ": \"" << m.text << "\" needs " << std::lround(m.need) << " of "
                       << std::lround(m.box) << (m.height ? " high" : " wide") << " at " << path;
+    }
+}
+
+// The top bar's amounts at their widest: a rate of "999.000 K" once ran into its "/min".
+TEST_P(LabelFit, TheTopBarsWidestAmountsFitTheirBoxes) {
+    GameData& g = game->context().gameData;
+    g.producedBees = g.HoneyRatePerMinute = g.Diamonds = 888888;  // "888.888 K"
+    g.Money = g.MoneyRatePerTick = 888888e39;                    // "888.888 Tdc"
+    GameManager::OnUpdateUiE.Raise();
+    Run(0.1f);
+    std::map<std::string, Misfit> misfits;
+    for (float width : kWindowWidths) Check("farm, widest amounts", width, misfits);
+    engine::UiLayout::Apply(game->scene());
+    const engine::Rect rate = Canvas().FindChild("TopPannelUi/MineralsPerMinuteTxt")->rect()->CanvasRect();
+    const engine::Rect perMinute = Canvas().FindChild("TopPannelUi/HoneyLbl")->rect()->CanvasRect();
+    EXPECT_LE(rate.x + rate.w, perMinute.x) << "the honey rate's box runs under its \"/min\"";
+    for (const auto& [path, m] : misfits) {
+        if (path.find("TopPannelUi") == std::string::npos) continue;
+        ADD_FAILURE() << m.screen << ": \"" << m.text << "\" needs " << std::lround(m.need) << " of " << std::lround(m.box)
+                      << " wide at " << path;
     }
 }
 

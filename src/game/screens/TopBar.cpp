@@ -32,21 +32,21 @@ void BuildTopBar(const CanvasKit& kit) {
     GuiController* gui = &kit.gui;
     MakeButton(*bar.FindChild("PiggyChip"), {}, [gui] { gui->ShowAdBoosterPage(); });
 
-    const TextLook value{.size = 36, .color = colors::white, .bold = true};
+    const TextLook value{.size = 36, .color = colors::white, .bold = true, .fit = true};
     const TextLook caption{.size = 28, .color = colors::creamDeep, .fit = true};  // "Spardose" is long
 
     Row moneyRow(money.Inset(14, 6, 6, 6), 14);
     Icon(bar, "MoneyIcon", "ui_coin", moneyRow.Next(96).Inset(0, 8, 0, 10));
     Stack moneyLines(moneyRow.Rest());
-    bind.Bind(top.MoneyTxt, bar, "MoneyTxt", moneyLines.Next(70), "0.00", {.size = 58, .color = colors::white, .align = TextAlign::Left, .bold = true});
+    bind.Bind(top.MoneyTxt, bar, "MoneyTxt", moneyLines.Next(70), "0.00", {.size = 58, .color = colors::white, .align = TextAlign::Left, .bold = true, .fit = true});
     bind.Bind(top.MoneyPerSecondTxt, bar, "MoneyPerSecondTxt", moneyLines.Next(40), "0.00/s.",
-              {.size = 34, .color = colors::creamDeep, .align = TextAlign::Left});
+              {.size = 34, .color = colors::creamDeep, .align = TextAlign::Left, .fit = true});
 
     Row beesRow(bees.Inset(18, 6, 16, 6), 16);
     const Area beeAt = beesRow.Next(70);
     const Area beesLbl = beesRow.Last(160);
     bind.Bind(top.BeeImage, bar, "BeeImage", beeAt, {.sprite = "ui_bee"});
-    bind.Bind(top.EmployeesTxt, bar, "EmployeesTxt", beesRow.Next(300), "0", {.size = 46, .color = colors::white, .align = TextAlign::Left, .bold = true});
+    bind.Bind(top.EmployeesTxt, bar, "EmployeesTxt", beesRow.Next(300), "0", {.size = 46, .color = colors::white, .align = TextAlign::Left, .bold = true, .fit = true});
     Label(bar, "BeesLbl", beesLbl, "bees", {.size = 32, .color = colors::creamDeep, .align = TextAlign::Right});
 
     Stack diamondLines(diamond.Inset(12, 12, 12, 4));
@@ -65,8 +65,9 @@ void BuildTopBar(const CanvasKit& kit) {
     const Area productAt = honeyRow.Next(70);
     const Area perMinute = honeyRow.Last(116);
     bind.Bind(top.HoneyproductImage, bar, "HoneyproductImage", productAt, {.sprite = "ui_products"});
-    bind.Bind(top.MineralsPerMinuteTxt, bar, "MineralsPerMinuteTxt", honeyRow.Next(230), "0.00",
-              {.size = 40, .color = colors::white, .align = TextAlign::Left, .bold = true});
+    // The rate has the room up to its "/min"; the font shrinks before the two could meet.
+    bind.Bind(top.MineralsPerMinuteTxt, bar, "MineralsPerMinuteTxt", honeyRow.Rest(), "0.00",
+              {.size = 40, .color = colors::white, .align = TextAlign::Left, .bold = true, .fit = true});
     Label(bar, "HoneyLbl", perMinute, "/min", {.size = 30, .color = colors::creamDeep, .align = TextAlign::Left});
 }
 
