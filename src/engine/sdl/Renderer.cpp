@@ -145,8 +145,13 @@ struct Renderer::Impl {
     // this frame, and whether a stand-in was drawn so the next frame must draw again.
     bool progressive = false;
     std::map<std::string, SpriteKey, std::less<>> lastRaster;
+    std::map<std::string, std::pair<int, int>, std::less<>> lastMissed;  // the size last asked for and not cached
     double rasterSeconds = 0;
     bool incomplete = false;
+    // Sprites drawn this frame and the last from a passing size's stand-in (Sprite): the frame
+    // after one draws it again, so a size that stays is rasterised and shown.
+    bool standIn = false;
+    std::vector<uint64_t> standIns, standInsBefore;
     static constexpr double kRasterBudget = 0.008;
     static constexpr int kQuickArea = 384 * 384;
     std::map<int, Texture> placeholders;  // by squares across
@@ -348,6 +353,25 @@ struct Renderer::Impl {
             *isPlaceholder = true;
             return Placeholder(w, h);
         }
+        if (progressive && software) {
+            // A size asked for once, near one already rasterised, is passing (a punch, a spring
+            // settling): that picture scaled stands in, and only a size asked for twice running
+            // is rasterised. A tapped button otherwise kept a picture at every size of its punch.
+            auto asked = lastMissed.find(name);
+            const bool twice = asked != lastMissed.end() && asked->second.first == view.w && asked->second.second == view.h;
+            if (!twice) {
+                if (asked == lastMissed.end()) asked = lastMissed.emplace(std::string(name), std::pair<int, int>()).first;
+                asked->second = {view.w, view.h};
+                auto last = lastRaster.find(name);
+                auto near = [](int a, int b) { return std::abs(a - b) * 10 <= b; };
+                if (last != lastRaster.end() && near(view.w, last->second.w) && near(view.h, last->second.h)) {
+                    if (Texture* previous = sprites.Find(last->second, now)) {
+                        standIn = true;
+                        return previous;
+                    }
+                }
+            }
+        }
         if (progressive) {
             // A window shows its first frame quickly and sharpens big pictures on later frames:
             // a detailed ground takes a tenth of a second to rasterise at full size.
@@ -425,7 +449,9 @@ struct Renderer::Impl {
 
     void DrawSprite(const DrawCmd& c, double now) {
         bool isPlaceholder = false;
+        standIn = false;
         const Texture* t = Sprite(c.name, c.dest.w, c.dest.h, now, &isPlaceholder);
+        if (standIn) standIns.push_back(c.key);
         if (!t || !t->get()) return;
         const Rect fitted = Fitted(c, *t, isPlaceholder);
         SDL_FRect dst{fitted.x, fitted.y, fitted.w, fitted.h};
@@ -831,6 +857,8 @@ struct Renderer::Impl {
                     reach = Reach(c.dest, 1);
                 }
                 item.whole = !DrawnPixelForPixel(c, now);
+                // Drawn from a stand-in last frame: changed, so it is drawn again at its own size.
+                if (std::find(standInsBefore.begin(), standInsBefore.end(), c.key) != standInsBefore.end()) item.content = ~item.content;
                 if (c.filled && c.fillMethod == FillMethod::Radial360 && !item.whole) {
                     // Drawn by RadialCopies: a gauge filling up damages only the slice it grew by.
                     item.form = HashCommand(c, false);
@@ -861,7 +889,9 @@ struct Renderer::Impl {
         SDL_GetRendererOutputSize(renderer, &w, &h);
         const Letterbox box = Letterbox::Fit(static_cast<float>(w), static_cast<float>(h));
         list.Build(scene, box);
-        if (skipIfUnchanged && !invalid && !list.changed()) {
+        standInsBefore.swap(standIns);
+        standIns.clear();
+        if (skipIfUnchanged && !invalid && !list.changed() && standInsBefore.empty()) {
             ++stats.framesUnchanged;
             return false;
         }
@@ -879,7 +909,7 @@ struct Renderer::Impl {
             // A canvas taken as it was draws what it drew last time: its items are copied.
             const std::vector<DamageItem>& before = items[itemsCurrent];
             const size_t worldCount = list.worldCount();
-            const bool keepCanvas = list.canvasKept() && haveItems && lastWorldCount <= before.size() &&
+            const bool keepCanvas = list.canvasKept() && haveItems && standInsBefore.empty() && lastWorldCount <= before.size() &&
                                     before.size() - lastWorldCount == list.size() - worldCount;
             for (size_t i = 0; i < (keepCanvas ? worldCount : list.size()); ++i) drawn.push_back(ItemFor(list[i], now));
             if (keepCanvas) drawn.insert(drawn.end(), before.begin() + static_cast<long>(lastWorldCount), before.end());

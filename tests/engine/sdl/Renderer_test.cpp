@@ -512,3 +512,51 @@ TEST_F(RendererTest, APieOfAPictureFillingUpMatchesItDrawnWholeAndRedrawsOnlyIts
     EXPECT_FALSE(Same(renderer_->PixelAt(85, 15), kBackground));
     EXPECT_PRED2(Same, renderer_->PixelAt(85, 105), kBackground);
 }
+
+// A punched button passes through a new size every frame for a moment. In a window such a
+// passing size is drawn from the picture already rasterised, so a tap keeps no picture per size
+// of its punch; a size that stays is rasterised on the next frame and shown as if drawn whole.
+TEST_F(RendererTest, AWindowDrawsAPassingSizeFromThePictureItHasAndRasterisesASizeThatStays) {
+    Svg("shade", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><defs><linearGradient id="g" x2="1" y2="1">)"
+                 R"(<stop offset="0" stop-color="#f00"/><stop offset="1" stop-color="#0f0"/></linearGradient></defs>)"
+                 R"svg(<rect width="100" height="100" fill="url(#g)"/></svg>)svg");
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(target, nullptr);
+    SDL_Renderer* sw = SDL_CreateSoftwareRenderer(target);
+    ASSERT_NE(sw, nullptr);
+    {
+        auto window = Renderer::ForWindow(sw, dir_.string(), "");
+        GameObject& canvas = MakeCanvas();
+        GameObject& button = Box(canvas, {10, 10}, {100, 100}, Color::White());
+        button.GetComponent<Image>()->sprite = "shade";
+        scene_.Begin();
+        ASSERT_TRUE(window->Draw(scene_, 0, true));
+        window->Present();
+        const uint64_t rasterised = window->stats().spritesRasterised;
+
+        button.rect()->sizeDelta = {104, 104};  // a punch's size, near the one rasterised
+        ASSERT_TRUE(window->Draw(scene_, 0.1, true));
+        window->Present();
+        EXPECT_EQ(window->stats().spritesRasterised, rasterised) << "a passing size should be drawn from the picture there is";
+
+        // Nothing else changes: the size stays, so the next frame rasterises it and shows it.
+        ASSERT_TRUE(window->Draw(scene_, 0.2, true));
+        window->Present();
+        EXPECT_EQ(window->stats().spritesRasterised, rasterised + 1);
+        EXPECT_FALSE(window->Draw(scene_, 0.3, true)) << "then nothing is left to draw";
+
+        std::string error;
+        auto reference = Renderer::Offscreen(1080, 1920, dir_.string(), &error);
+        ASSERT_TRUE(reference) << error;
+        reference->Draw(scene_, 0.3);
+        std::vector<uint32_t> want;
+        ASSERT_TRUE(reference->ReadPixels(want));
+        int differing = 0;
+        for (int y = 0; y < 130; ++y)
+            for (int x = 0; x < 130; ++x)
+                differing += static_cast<const uint32_t*>(target->pixels)[y * (target->pitch / 4) + x] != want[y * 1080 + x];
+        EXPECT_EQ(differing, 0) << "pixels unlike the picture drawn whole at its new size";
+    }
+    SDL_DestroyRenderer(sw);
+    SDL_FreeSurface(target);
+}
