@@ -91,6 +91,7 @@ bool Game::Init(std::string& error) {
     engine::Log::OpenFile(data_.Path("beefarm.log"));
     if (!lock.held()) engine::Log::Warnf("{}; a second copy of the game on this folder would not be stopped", lock.message);
     prefs_ = std::make_unique<engine::Preferences>(data_);
+    if (!options_.keyboardHints && !prefs_->HasKey(PreferenceKeys::keyboardHints)) prefs_->SetInt(PreferenceKeys::keyboardHints, 0);
     keyValues_ = std::make_unique<engine::KeyValueStore>(data_);
     localization_.LoadFolder(options_.contentDir / "locale");
     // The player's chosen language before anything is built: labels are fitted to their texts

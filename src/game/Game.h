@@ -30,6 +30,9 @@ struct GameOptions {
     // The driver's clock is fixed and moves only with the frames run and `clock` commands.
     bool fixedClock = false;
     std::filesystem::path contentDir;  // default: the content folder found at start-up
+    // Whether the keyboard hints show until the player chooses: off where fingers play (a
+    // phone's browser), since the keys they name are not there.
+    bool keyboardHints = true;
 };
 
 // Where the content folder may be, in the order tried: beside the binary, one folder up (the

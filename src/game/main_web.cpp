@@ -76,6 +76,10 @@ int main(int argc, char** argv) {
     options.dataDir = "/data";
     options.contentDir = "/content";
     options.fixedClock = driver;
+    // A touch screen with no mouse or trackpad beside it has no keys for the hints to name.
+    options.keyboardHints = !EM_ASM_INT({
+        return !!(window.matchMedia && matchMedia("(pointer: coarse)").matches && !matchMedia("(any-pointer: fine)").matches);
+    });
     // Every replace in the data folder goes on to the browser's storage.
     engine::SetFolderFlushedHook(&engine::sdl::web::FlushStorage);
 

@@ -22,9 +22,12 @@ namespace fs = std::filesystem;
 struct KeyBindingsTest : ::testing::Test {
     fs::path dir = fs::path(::testing::TempDir()) / ("keys_" + std::to_string(::getpid()));
     std::unique_ptr<game::Game> game;
+    bool keyboardHints = true;  // the game's option: false where fingers play
+    bool fresh = true;          // a new data folder
     void SetUp() override {
-        fs::remove_all(dir);
+        if (fresh) fs::remove_all(dir);
         game::GameOptions o;
+        o.keyboardHints = keyboardHints;
         o.dataDir = dir;
         o.fixedClock = true;
         o.nowTicks = 630822816000000000;  // 2000-01-01
@@ -121,6 +124,21 @@ TEST_F(KeyBindingsTest, KeyHintsFollowThePreference) {
     SetUp();
     Run("setpref int keyboardHints 0\nframes 2\nseconds 1.1\n");
     EXPECT_EQ(game::ResolveName(game->scene(), "ProduceButtonUi/KeyHint"), nullptr);
+}
+
+// Where fingers play the hints start hidden, and stay as the player sets them after that.
+TEST_F(KeyBindingsTest, KeyHintsStartHiddenWhereFingersPlay) {
+    game.reset();
+    fs::remove_all(dir);
+    keyboardHints = false;
+    SetUp();
+    EXPECT_EQ(Run("frames 2\nseconds 1.1\ngetpref keyboardHints\n"), "0\n");
+    EXPECT_EQ(game::ResolveName(game->scene(), "ProduceButtonUi/KeyHint"), nullptr);
+    Run("setpref int keyboardHints 1\n");
+    game.reset();
+    fresh = false;  // the same folder: the player's choice is kept
+    SetUp();
+    EXPECT_EQ(Run("frames 2\nseconds 1.1\nactive ProduceButtonUi/KeyHint\n"), "1\n");
 }
 
 // A hint reads as its key in the player's language, and the close control's leaves its cross in
