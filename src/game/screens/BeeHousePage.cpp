@@ -21,10 +21,6 @@ namespace {
 using namespace engine;
 using namespace ui;
 
-size_t Glyphs(const std::string& s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
-}
-
 // "{0}" in a translated text replaced by a value; a text without it gets the value appended.
 std::string WithValue(std::string text, const std::string& value) {
     const size_t at = text.find("{0}");

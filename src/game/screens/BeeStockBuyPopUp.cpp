@@ -1,7 +1,6 @@
 // The bee stock purchase popup: which slot is being filled, then an offer row for every bigger
 // stock (picture, name, bees it holds, how many more than now, the buy button and the overlay
 // that covers it while the money falls short) and a last row saying that nothing bigger follows.
-#include <algorithm>
 #include <string>
 
 #include "engine/Ui.h"
@@ -33,14 +32,13 @@ GameObject& OfferRow(GameObject& list, GameData& gameData, BeestockData& stocks,
     GameObject& row = ListRow(list, "BeeStockPanelUi", BeeStockBuyPopUp::kRowHeight);
     auto& ui = row.AddComponent<BeeStockPanelUi>(gameData, stocks);
     ui.feedbacks = engine::FeedbackEffect{.name = "stockBuy", .sound = "buy", .punch = 0.03f};
-    const std::string amountText = look.amount;
     BeeStockPanelUi* offer = &ui;
     OfferCard(
         row, ui, look.card,
-        [&ui, amountText](Binder<OfferPanel>& bind, GameObject& r, const Area& at) {
+        [&look](Binder<OfferPanel>& bind, GameObject& r, const Area& at) {
             Row amount(at, 8);
             Icon(r, "BeeIcon", "ui_bee", amount.Next(50).Inset(0, 4, 0, 4));
-            bind.Bind(ui.lbl_Anzahl, r, "lbl_Anzahl", amount.Rest(), amountText,
+            bind.Bind(bind.owner().lbl_Anzahl, r, "lbl_Anzahl", amount.Rest(), look.amount,
                       {.size = 44, .align = TextAlign::Left, .bold = true, .fit = true, .term = false});
         },
         [offer] { offer->Button_Click(); });

@@ -36,8 +36,7 @@ std::string WithValue(Scene& scene, const std::string& term, const std::string& 
 // The title's size, erring small: the label's own fitting counts an average letter, and the
 // bold face runs wider in long German titles, which would run into the button.
 float TitleSize(const std::string& text, float width) {
-    size_t glyphs = 0;
-    for (unsigned char ch : text) glyphs += (ch & 0xC0) != 0x80;  // UTF-8 lead bytes only
+    const size_t glyphs = Glyphs(text);
     if (glyphs == 0) return kTitleSize;
     return std::clamp(width / (static_cast<float>(glyphs) * 0.76f), 26.f, kTitleSize);
 }

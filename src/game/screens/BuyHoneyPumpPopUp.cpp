@@ -1,7 +1,6 @@
 // The pump purchase popup: which slot is being filled, then an offer row for every better pump
 // (picture, name, capacity, what it adds, the buy button and the overlay that covers it while
 // the money falls short) and a last row saying that nothing better follows.
-#include <algorithm>
 #include <string>
 
 #include "engine/Ui.h"
@@ -34,16 +33,15 @@ GameObject& OfferRow(GameObject& list, GameData& gameData, HoneypumpData& pumps,
     GameObject& row = ListRow(list, "HoneyPumpPanelUi", BuyHoneyPumpPopUp::kRowHeight);
     auto& ui = row.AddComponent<HoneyPumpPanelUi>(gameData, pumps);
     ui.feedbacks = engine::FeedbackEffect{.name = "pumpBuy", .sound = "buy", .punch = 0.03f};
-    const std::string capacityText = look.capacity;
     HoneyPumpPanelUi* offer = &ui;
     OfferCard(
         row, ui, look.card,
-        [&ui, capacityText](Binder<OfferPanel>& bind, GameObject& r, const Area& at) {
+        [&look](Binder<OfferPanel>& bind, GameObject& r, const Area& at) {
             // The number ends where its unit begins, whatever its length.
             Row capacity(at, 8);
             Icon(r, "HoneyIcon", "ui_honey_drop", capacity.Next(44).Inset(0, 6, 0, 6));
             const Area unitAt = capacity.Last(100);
-            bind.Bind(ui.lbl_Anzahl, r, "lbl_Anzahl", capacity.Rest(), capacityText,
+            bind.Bind(bind.owner().lbl_Anzahl, r, "lbl_Anzahl", capacity.Rest(), look.capacity,
                       {.size = 34, .align = TextAlign::Right, .bold = true, .fit = true, .term = false});
             Label(r, "UnitTxt", unitAt, "/min.", {.size = 32, .color = colors::inkSoft, .align = TextAlign::Left, .term = false});
         },

@@ -1,6 +1,5 @@
 // The honey pump page: a row for every pump slot, made from the row template each time the page
 // opens: the pump's picture, its name and capacity, and the button to the better pumps.
-#include <algorithm>
 #include <string>
 
 #include "engine/Ui.h"
@@ -19,10 +18,6 @@ using namespace engine;
 using namespace ui;
 
 constexpr float kCardHeight = HoneyPumoPage::kRowHeight - 20;  // the rest is the gap to the next row
-
-size_t Glyphs(const std::string& s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
-}
 
 // The longest of the translated texts, so that a label made to fit it fits every one of them.
 std::string Longest(Scene& scene, std::initializer_list<std::string> terms, const HoneypumpData* pumps = nullptr) {

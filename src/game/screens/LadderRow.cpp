@@ -68,15 +68,8 @@ Area PriceLine(GameObject& parent, const std::string& name, const Area& at, cons
 }
 
 std::string Longest(const std::vector<std::string>& texts) {
-    auto glyphs = [](const std::string& t) {
-        size_t n = 0;
-        for (unsigned char ch : t) n += (ch & 0xC0) != 0x80;  // UTF-8 lead bytes only
-        return n;
-    };
     std::string best;
-    for (const std::string& t : texts) {
-        if (glyphs(t) > glyphs(best)) best = t;
-    }
+    for (const std::string& t : texts) KeepLonger(best, t);
     return best;
 }
 

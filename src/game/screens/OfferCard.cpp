@@ -1,7 +1,5 @@
 #include "game/screens/OfferCard.h"
 
-#include <algorithm>
-
 #include "game/screens/UiBuild.h"
 #include "ui/ButtonTints.h"
 
@@ -9,14 +7,6 @@ namespace game {
 
 using namespace engine;
 using namespace ui;
-
-size_t Glyphs(const std::string& s) {
-    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
-}
-
-void KeepLonger(std::string& longest, std::string candidate) {
-    if (Glyphs(candidate) > Glyphs(longest)) longest = std::move(candidate);
-}
 
 void OfferCard(GameObject& row, OfferPanel& ui, const OfferCardLook& look, const OfferAmountLine& amount, std::function<void()> buy) {
     Binder<OfferPanel> bind(ui);  // rows come and go with every Init: nothing for the wiring check to hold on to

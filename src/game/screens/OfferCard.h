@@ -13,10 +13,6 @@
 
 namespace game {
 
-size_t Glyphs(const std::string& s);
-// Labels are sized once, for the longest text they will show.
-void KeepLonger(std::string& longest, std::string candidate);
-
 struct OfferCardLook {
     float width = 0, height = 0;
     float plate = 0, plateRadius = 0, imageInset = 0;

@@ -129,4 +129,12 @@ GameObject& ScrollList(GameObject& parent, std::string name, const Area& at, con
     return content;
 }
 
+size_t Glyphs(const std::string& s) {
+    return static_cast<size_t>(std::count_if(s.begin(), s.end(), [](unsigned char c) { return (c & 0xC0) != 0x80; }));
+}
+
+void KeepLonger(std::string& longest, std::string candidate) {
+    if (Glyphs(candidate) > Glyphs(longest)) longest = std::move(candidate);
+}
+
 }  // namespace game::ui

@@ -43,6 +43,11 @@ inline const engine::Color lockShade = engine::Color::Rgba8(62, 36, 16, 236);
 inline const engine::Color videoLock = engine::Color::Rgba8(60, 36, 14, 215);
 }  // namespace colors
 
+// How many letters a UTF-8 text shows (its lead bytes), to pick the longest text a label must fit.
+size_t Glyphs(const std::string& s);
+// Keeps the longer of the two in `longest`: labels are sized once, for the longest text they show.
+void KeepLonger(std::string& longest, std::string candidate);
+
 // A child with a rect transform and nothing else.
 engine::GameObject& Node(engine::GameObject& parent, std::string name);
 
