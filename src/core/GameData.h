@@ -36,3 +36,7 @@ public:
     // Leaves ProduceBeesPerClick and ProduceBeesTimeFactor alone; the rate calculation restores them.
     void SetRestorableData(const RuntimeData& data);
 };
+
+// What a price reducer leaves of a price: half with its own reducer, a quarter when the other
+// two are owned as well; the whole price without it.
+inline double ReducerFactor(bool own, bool other, bool third) { return own ? (other && third ? 0.25 : 0.5) : 1; }

@@ -64,8 +64,7 @@ void Generator::Buy(GameData& gData) {
 double Generator::UpdateNextBiuildCosts() {
     assert(_gameData && "Generator without its GameData");
     const GameData& g = *_gameData;
-    double a = 1;
-    if (g.reducePreisForResearch) a = (g.reducePreisForBeeStock && g.reducePresForHoneypump) ? 0.25 : 0.5;
+    const double a = ReducerFactor(g.reducePreisForResearch, g.reducePreisForBeeStock, g.reducePresForHoneypump);
     const double p0 = std::pow(CostFactor, Owned);
     const double p1 = std::pow(CostFactor, Owned + 1);
     // Step by step as a geometric-series difference, not the closed form: the results are the

@@ -21,6 +21,12 @@ public:
     // Copies the fields the content names from `record` into `live`.
     void ApplyTo(GameData& live) const;
 
+    // What a game starts from: `n`'s record, or the plain authored one when there is none.
+    static const GameData& StartRecord(const NewGame* n) {
+        static const GameData plain;
+        return n ? n->record : plain;
+    }
+
     // Every GameData field, in the record's order.
     static constexpr size_t kFieldCount = 0
 #define BEEFARM_FIELD(type, member, saved, init, range, domain) +1

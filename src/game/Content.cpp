@@ -137,8 +137,7 @@ std::string StartingValueProblem(double v, persistence::Range range) {
     if (!std::isfinite(v)) return "must be a finite number";
     if (range == Range::Factor) return v > 0 ? "" : "must be above zero";
     if (range == Range::Silos) {
-        const int most = persistence::SaveLimits{}.maxSilos;
-        return v >= 0 && v <= most ? "" : fmt::format("must lie between 0 and {}", most);
+        return v >= 0 && v <= persistence::kMostSilos ? "" : fmt::format("must lie between 0 and {}", persistence::kMostSilos);
     }
     return v >= 0 ? "" : "must not be negative";
 }

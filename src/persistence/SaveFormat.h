@@ -25,9 +25,12 @@ constexpr int kMaxSaveDepth = engine::kMaxJsonDepth;
 
 std::string SerializeSavingData(const SavingData& data);
 
+// The most silos any content may sell.
+inline constexpr int kMostSilos = 100;
+
 // What the content and the game allow, for the range checks of a loaded save.
 struct SaveLimits {
-    int maxSilos = 100;  // the most any content may sell; a game gives its content's most
+    int maxSilos = kMostSilos;  // a game gives its content's most
     int maxPumpSlots = 64;
     std::vector<int> pumpIds;      // 0 is an empty slot besides these
     int stockLevels = 0;           // levels 0 … stockLevels-1

@@ -89,10 +89,7 @@ void SaveManager::SetNewGameValues() {
     _productData->ProductIdInSlott = _newGame->ProductIdInSlott;
 }
 
-const GameData& SaveManager::NewGameRecord() const {
-    static const GameData plain;
-    return _newGame ? _newGame->record : plain;
-}
+const GameData& SaveManager::NewGameRecord() const { return NewGame::StartRecord(_newGame); }
 
 void SaveManager::Apply(const SavingData& d, const persistence::ParseResult* read) {
     auto has = [read](std::string_view name) { return !read || !read->Missing(name); };

@@ -23,15 +23,13 @@ bool RunRecords::complete() const {
 }
 
 double PumpPriceAfterReducers(const GameData& data, double catalogPrice) {
-    double p = catalogPrice;
-    if (data.reducePresForHoneypump) p *= data.reducePreisForBeeStock && data.reducePreisForResearch ? 0.25 : 0.5;
-    return p * data.globalPriceReducer;
+    return catalogPrice * ReducerFactor(data.reducePresForHoneypump, data.reducePreisForBeeStock, data.reducePreisForResearch) *
+           data.globalPriceReducer;
 }
 
 double StockPriceAfterReducers(const GameData& data, double catalogPrice) {
-    double p = catalogPrice;
-    if (data.reducePreisForBeeStock) p *= data.reducePreisForResearch && data.reducePresForHoneypump ? 0.25 : 0.5;
-    return p * data.globalPriceReducer;
+    return catalogPrice * ReducerFactor(data.reducePreisForBeeStock, data.reducePreisForResearch, data.reducePresForHoneypump) *
+           data.globalPriceReducer;
 }
 
 bool BuyPump(GameData& data, HoneypumpData& pumps, int pumpId, int slotId, const Paid& paid) {
@@ -112,8 +110,7 @@ bool UpgradePrestige(const RunRecords& records, const PrestigeLevel& level) {
 }
 
 void ResetRunAfterProductChange(const RunRecords& records) {
-    static const GameData plain;
-    const GameData& start = records.newGame ? records.newGame->record : plain;
+    const GameData& start = NewGame::StartRecord(records.newGame);
     GameData& g = *records.gameData;
     const double earned = g.ProducedMoneyPerProduct;
     g.ProducedMoneyPerProduct = 0;

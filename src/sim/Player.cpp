@@ -20,7 +20,7 @@
 #include "ui/PrestigePanelUi.h"
 #include "ui/ProduceButtonUi.h"
 #include "ui/ProductPanelUi.h"
-#include "ui/ReducerPanelUi.h"
+#include "core/Purchases.h"
 #include "ui/StepConfirmPopUp.h"
 
 namespace sim {
@@ -30,10 +30,6 @@ using IdleEngine::Generators::Generator;
 
 namespace {
 
-// The pump offers' and stock offers' price: the catalogue price, halved by the item's own
-// reducer (quartered with all three) and scaled by the global reducer. The stock offer rows are
-// not on every screen yet, so the shop list reads both prices here; the pump rows' own price
-// is what a pump purchase pays.
 int KindIndex(OfferKind kind) { return static_cast<int>(kind); }
 
 // The reducer cards of the price-reducers page, by the driver name of their row.
@@ -384,15 +380,15 @@ std::vector<Offer> Player::DiamondOffers() {
         offers.push_back(o);
     }
     for (const ReducerCard& r : kReducerCards) {
-        const std::optional<double> price = ReducerPanelUi::PriceOf(r.type);
-        const bool* owned = ReducerPanelUi::FlagOf(g, r.type);
+        const std::optional<double> price = rules::ReducerPrice(r.type);
+        const bool* owned = rules::ReducerFlag(g, r.type);
         if (!price || !owned || *owned) continue;
         Offer o{OfferKind::Reducer, r.row, static_cast<int>(r.type), 0, *price, g.Diamonds >= *price};
         o.diamonds = true;
         offers.push_back(o);
     }
     if (const std::optional<double> price = c.content.silos.NextPrice(g)) {
-        Offer o{OfferKind::Silo, fmt::format("Silo{}", g.Silos + 1), g.Silos + 1, 0, *price, c.content.silos.CanBuy(g)};
+        Offer o{OfferKind::Silo, fmt::format("Silo{}", g.Silos + 1), g.Silos + 1, 0, *price, g.Diamonds >= *price};
         o.diamonds = true;
         offers.push_back(o);
     }
