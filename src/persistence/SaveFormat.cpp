@@ -30,8 +30,6 @@ template <class T, class V>
 constexpr Field<T, V> F(const char* name, V T::*member, Range range = Range::Any, double fallback = 0) {
     return {name, member, range, fallback};
 }
-constexpr Range A = Range::Amount;
-constexpr Range Rt = Range::Rate;
 
 template <class T>
 struct Schema;
